@@ -1,0 +1,20 @@
+#pragma once
+
+// Everything a game component usually needs.
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Hash.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Matrix4x4.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Vector.h"
+#include "engine/seq/Coroutine.h"
+#include "engine/seq/Timer.h"

@@ -1,0 +1,523 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+Engine* Engine::current_ = nullptr;
+
+Engine::Engine() {
+    assert(!current_ && "only one engine at a time");
+    current_ = this;
+    Time::Reset();
+    ddolScene_ = NewScene(-1, "DontDestroyOnLoad");
+    ddolScene_->isLoaded = true;
+}
+
+Engine::~Engine() {
+    shuttingDown_ = true;
+    SendApplicationQuit();
+    for (auto& m : modules_) m->OnShutdown();
+    // Scenes in reverse load order, then the kept objects.
+    std::vector<Scene*> order(loaded_.rbegin(), loaded_.rend());
+    order.push_back(ddolScene_);
+    for (Scene* s : order) UnloadScene(s);
+    ProcessDestroyQueue();
+    scheduler_.Clear();
+    modules_.clear();
+    current_ = nullptr;
+}
+
+Engine& Engine::Current() {
+    assert(current_ && "no engine");
+    return *current_;
+}
+
+bool Engine::HasCurrent() { return current_ != nullptr; }
+
+Scene* Engine::NewScene(int buildIndex, std::string name) {
+    auto s = std::make_unique<Scene>();
+    s->buildIndex = buildIndex;
+    s->name = std::move(name);
+    s->handle = nextSceneHandle_++;
+    allScenes_.push_back(std::move(s));
+    return allScenes_.back().get();
+}
+
+void Engine::Tick(float dt) {
+    // 1. time
+    Time::unscaledDeltaTime = dt;
+    Time::deltaTime = dt * Time::timeScale;
+    Time::timeExact += Time::deltaTime;
+    Time::unscaledTimeExact += dt;
+    Time::time = float(Time::timeExact);
+    Time::unscaledTime = float(Time::unscaledTimeExact);
+    Time::realtimeSinceStartup = Time::unscaledTime;
+    ++Time::frameCount;
+
+    // 2. scene loads and unloads requested on earlier frames
+    ProcessSceneOps();
+    // 3. Start
+    RunStarts();
+    // 4. fixed steps
+    fixedAccumulator_ += Time::deltaTime;
+    int steps = 0;
+    const float frameDelta = Time::deltaTime;
+    while (fixedAccumulator_ >= Time::fixedDeltaTime - 1e-7 && steps < 16) {
+        fixedAccumulator_ -= Time::fixedDeltaTime;
+        ++steps;
+        Time::deltaTime = Time::fixedDeltaTime;
+        RunFixedUpdates();
+        for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnFixedStep();
+        Time::deltaTime = frameDelta;
+    }
+    if (steps == 16) fixedAccumulator_ = 0.0;  // a stalled frame does not snowball
+    // 5. input
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnInput();
+    // 6. Update
+    RunUpdates(false);
+    // 7. timed sequences, delayed calls, timers
+    scheduler_.Tick();
+    // 8. tweens
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnTweens();
+    // 9. LateUpdate
+    RunUpdates(true);
+    // 10. web requests
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnWebPoll();
+    // 11. render
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnRender();
+    // 12. deferred destruction
+    ProcessDestroyQueue();
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnEndFrame();
+}
+
+// ---------------------------------------------------------------- behaviours
+
+void Engine::RegisterBehaviour(Component* c) {
+    c->behaviourIndex_ = behaviours_.size();
+    behaviours_.push_back(c);
+}
+
+void Engine::UnregisterBehaviour(Component* c) {
+    if (c->behaviourIndex_ < behaviours_.size() && behaviours_[c->behaviourIndex_] == c) {
+        behaviours_[c->behaviourIndex_] = nullptr;
+        behavioursHaveGaps_ = true;
+    }
+    c->behaviourIndex_ = SIZE_MAX;
+}
+
+void Engine::RunStarts() {
+    // Components created by a Start get theirs in the same pass.
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        Component* c = behaviours_[i];
+        if (!c || c->started_ || !c->awoken_ || !c->enabled_ || c->destroyed_) continue;
+        if (!c->gameObject()->activeInHierarchy()) continue;
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+void Engine::RunFixedUpdates() {
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = behaviours_[i];
+        if (c && c->IsLive()) c->FixedUpdate();
+    }
+}
+
+void Engine::RunUpdates(bool late) {
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = behaviours_[i];
+        if (!c || !c->IsLive()) continue;
+        if (late)
+            c->LateUpdate();
+        else
+            c->Update();
+    }
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = behaviours_[i]; c && c->awoken_ && c->gameObject()->activeInHierarchy())
+            c->OnApplicationPause(paused);
+}
+
+void Engine::SendApplicationFocus(bool focused) {
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = behaviours_[i]; c && c->awoken_ && c->gameObject()->activeInHierarchy())
+            c->OnApplicationFocus(focused);
+}
+
+void Engine::SendApplicationQuit() {
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = behaviours_[i]; c && c->awoken_) c->OnApplicationQuit();
+}
+
+// ---------------------------------------------------------------- activation
+
+bool Engine::IsAwakeSuspended(const GameObject* go) const {
+    return buildingScene_ && go->scene() == buildingScene_;
+}
+
+void Engine::AttachAndAwaken(GameObject* go, Component* c) {
+    if (!go->activeInHierarchy() || IsAwakeSuspended(go)) return;
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+    }
+    if (c->enabled_ && !c->enableCalled_ && !c->destroyed_ && go->activeInHierarchy()) {
+        c->enableCalled_ = true;
+        c->OnEnable();
+    }
+}
+
+void Engine::PropagateActive(GameObject* root) {
+    // Settle every flag first, then run hooks, so hooks see a consistent hierarchy.
+    std::vector<Handle<GameObject>> changed;
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        bool parentActive = !g->parent_ || g->parent_->activeInHierarchy_;
+        bool now = parentActive && g->activeSelf_;
+        if (now == g->activeInHierarchy_) continue;
+        g->activeInHierarchy_ = now;
+        changed.push_back(g);
+        for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it) stack.push_back(*it);
+    }
+    for (const auto& h : changed) {
+        GameObject* g = h.Get();
+        if (!g || g->destroyed_) continue;
+        if (g->activeInHierarchy_) {
+            if (IsAwakeSuspended(g)) continue;
+            for (size_t i = 0; i < g->components_.size(); ++i) {
+                if (!g->activeInHierarchy_) break;
+                AttachAndAwaken(g, g->components_[i].get());
+            }
+        } else {
+            scheduler_.StopAllOf(g);
+            for (size_t i = 0; i < g->components_.size(); ++i) {
+                Component* c = g->components_[i].get();
+                if (c->enableCalled_) {
+                    c->enableCalled_ = false;
+                    c->OnDisable();
+                }
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- hierarchy
+
+Scene* Engine::TargetSceneForNewObject() {
+    if (buildingScene_) return buildingScene_;
+    if (Scene* s = activeScene()) return s;
+    // Objects made before any scene loaded (tests, tools) get an untitled scene.
+    Scene* s = NewScene(-1, "Untitled");
+    s->isLoaded = true;
+    loaded_.push_back(s);
+    activeScene_ = s;
+    return s;
+}
+
+void Engine::AddRoot(GameObject* go, Scene* scene) {
+    go->scene_ = scene;
+    scene->roots_.push_back(go);
+    ++hierarchyVersion_;
+}
+
+std::vector<GameObject*>& Engine::SiblingList(GameObject* go) {
+    return go->parent_ ? go->parent_->children_ : go->scene_->roots_;
+}
+
+void Engine::Reparent(GameObject* go, GameObject* newParent) {
+    auto& oldList = SiblingList(go);
+    std::erase(oldList, go);
+    Scene* scene = newParent ? newParent->scene_ : go->scene_;
+    go->parent_ = newParent;
+    if (newParent)
+        newParent->children_.push_back(go);
+    else
+        scene->roots_.push_back(go);
+    if (scene != go->scene_) {
+        std::vector<GameObject*> stack{go};
+        while (!stack.empty()) {
+            GameObject* g = stack.back();
+            stack.pop_back();
+            g->scene_ = scene;
+            for (GameObject* c : g->children_) stack.push_back(c);
+        }
+    }
+    ++hierarchyVersion_;
+    PropagateActive(go);
+}
+
+void Engine::MarkDontDestroyOnLoad(Object* o) {
+    GameObject* go = dynamic_cast<GameObject*>(o);
+    if (auto* c = dynamic_cast<Component*>(o)) go = c->gameObject();
+    if (!go) return;
+    while (go->parent_) go = go->parent_;  // the whole root goes
+    if (go->scene_ == ddolScene_) return;
+    std::erase(go->scene_->roots_, go);
+    std::vector<GameObject*> stack{go};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        g->scene_ = ddolScene_;
+        for (GameObject* c : g->children_) stack.push_back(c);
+    }
+    ddolScene_->roots_.push_back(go);
+    ++hierarchyVersion_;
+}
+
+void Engine::ForEachGameObject(const std::function<void(GameObject*)>& fn, bool includeInactive) const {
+    std::vector<Scene*> scenes = loaded_;
+    scenes.push_back(ddolScene_);
+    for (Scene* s : scenes) {
+        std::vector<GameObject*> stack(s->roots_.rbegin(), s->roots_.rend());
+        while (!stack.empty()) {
+            GameObject* g = stack.back();
+            stack.pop_back();
+            if (g->destroyed_) continue;
+            if (!includeInactive && !g->activeInHierarchy_) continue;
+            fn(g);
+            for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it) stack.push_back(*it);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- destruction
+
+void Engine::RequestDestroy(Object* o, float delay) {
+    if (delay > 0.f) {
+        scheduler_.DestroyLater(o, delay);
+        return;
+    }
+    if (o->destroyRequested_) return;
+    if (dynamic_cast<Transform*>(o)) {
+        Debug::LogError("Destroying a transform is not allowed; destroy its game object");
+        return;
+    }
+    o->destroyRequested_ = true;
+    destroyQueue_.push_back(o);
+}
+
+void Engine::DestroyObjectNow(Object* o) {
+    if (dynamic_cast<Transform*>(o)) {
+        Debug::LogError("Destroying a transform is not allowed; destroy its game object");
+        return;
+    }
+    o->DestroyNow();
+}
+
+void Engine::ProcessDestroyQueue() {
+    // OnDestroy may destroy more; keep going until the queue settles.
+    while (!destroyQueue_.empty()) {
+        auto queue = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& h : queue)
+            if (Object* o = h.Get()) o->DestroyNow();
+    }
+    if (behavioursHaveGaps_) {
+        std::erase(behaviours_, nullptr);
+        for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourIndex_ = i;
+        behavioursHaveGaps_ = false;
+    }
+}
+
+void Engine::DestroyGameObject(GameObject* go) {
+    if (go->destroyed_) return;
+    std::vector<GameObject*> tree;
+    std::vector<GameObject*> stack{go};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        if (g->destroyed_) continue;
+        g->destroyed_ = true;
+        tree.push_back(g);
+        for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it) stack.push_back(*it);
+    }
+    for (GameObject* g : tree) {
+        scheduler_.StopAllOf(g);
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            Component* c = g->components_[i].get();
+            if (c->enableCalled_) {
+                c->enableCalled_ = false;
+                c->OnDisable();
+            }
+        }
+    }
+    for (GameObject* g : tree)
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            Component* c = g->components_[i].get();
+            c->destroyed_ = true;
+            scheduler_.StopAllOf(c);
+            scheduler_.CancelInvokes(c);
+            if (c->awoken_) c->OnDestroy();
+        }
+    std::erase(SiblingList(go), go);
+    ++hierarchyVersion_;
+    delete go;
+}
+
+void Engine::DestroyComponent(Component* c) {
+    if (c->destroyed_) return;
+    c->destroyed_ = true;
+    if (c->enableCalled_) {
+        c->enableCalled_ = false;
+        c->OnDisable();
+    }
+    scheduler_.StopAllOf(c);
+    scheduler_.CancelInvokes(c);
+    if (c->awoken_) c->OnDestroy();
+    GameObject* go = c->gameObject();
+    auto& list = go->components_;
+    auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+    if (it != list.end()) list.erase(it);
+}
+
+void GameObject::DestroyNow() { Engine::Current().DestroyGameObject(this); }
+void Component::DestroyNow() { Engine::Current().DestroyComponent(this); }
+
+// ---------------------------------------------------------------- scenes
+
+void Engine::RegisterScene(int buildIndex, std::string name, SceneBuilder builder) {
+    registered_[buildIndex] = {std::move(name), std::move(builder)};
+}
+
+int Engine::sceneCountInBuildSettings() const {
+    return registered_.empty() ? 0 : registered_.rbegin()->first + 1;
+}
+
+int Engine::sceneCount() const { return int(loaded_.size()); }
+
+Scene* Engine::GetSceneAt(int i) const {
+    if (i < 0 || i >= int(loaded_.size())) {
+        Debug::LogError(fmt::format("GetSceneAt({}) out of range", i));
+        return nullptr;
+    }
+    return loaded_[size_t(i)];
+}
+
+Scene* Engine::activeScene() const {
+    if (activeScene_ && activeScene_->isLoaded) return activeScene_;
+    return loaded_.empty() ? nullptr : loaded_.front();
+}
+
+Scene* Engine::GetSceneByBuildIndex(int buildIndex) const {
+    for (Scene* s : loaded_)
+        if (s->buildIndex == buildIndex) return s;
+    return nullptr;
+}
+
+std::shared_ptr<AsyncOperation> Engine::QueueLoad(int buildIndex, LoadSceneMode mode) {
+    auto op = std::make_shared<AsyncOperation>();
+    if (!registered_.count(buildIndex)) {
+        Debug::LogError(fmt::format("Scene with build index {} is not in the build", buildIndex));
+        return nullptr;
+    }
+    sceneOps_.push_back({true, buildIndex, mode, nullptr, Time::frameCount, op});
+    return op;
+}
+
+std::shared_ptr<AsyncOperation> Engine::QueueUnload(Scene* s) {
+    if (!s || !s->isLoaded) {
+        Debug::LogError("UnloadSceneAsync: scene is not loaded");
+        return nullptr;
+    }
+    auto op = std::make_shared<AsyncOperation>();
+    sceneOps_.push_back({false, s->buildIndex, LoadSceneMode::Additive, s, Time::frameCount, op});
+    return op;
+}
+
+void Engine::ProcessSceneOps() {
+    std::vector<SceneOp> due;
+    std::erase_if(sceneOps_, [&](SceneOp& op) {
+        if (op.requestedFrame >= Time::frameCount) return false;
+        due.push_back(std::move(op));
+        return true;
+    });
+    for (auto& op : due) {
+        if (op.load) {
+            BuildScene(op.buildIndex, op.mode);
+        } else if (op.scene && op.scene->isLoaded) {
+            UnloadScene(op.scene);
+        }
+        op.op->Complete();
+    }
+}
+
+Scene* Engine::LoadNow(int buildIndex, LoadSceneMode mode) {
+    if (!registered_.count(buildIndex)) {
+        Debug::LogError(fmt::format("Scene with build index {} is not in the build", buildIndex));
+        return nullptr;
+    }
+    return BuildScene(buildIndex, mode);
+}
+
+void Engine::UnloadScene(Scene* s) {
+    auto roots = s->roots_;
+    for (GameObject* g : roots) DestroyGameObject(g);
+    s->roots_.clear();
+    s->isLoaded = false;
+    std::erase(loaded_, s);
+    if (activeScene_ == s) activeScene_ = nullptr;
+}
+
+Scene* Engine::BuildScene(int buildIndex, LoadSceneMode mode) {
+    if (mode == LoadSceneMode::Single) {
+        auto old = loaded_;
+        for (Scene* s : old) UnloadScene(s);
+    }
+    const SceneEntry& entry = registered_.at(buildIndex);
+    Scene* scene = NewScene(buildIndex, entry.name);
+    scene->isLoaded = true;
+    loaded_.push_back(scene);
+    if (mode == LoadSceneMode::Single || !activeScene()) activeScene_ = scene;
+
+    Scene* outer = buildingScene_;
+    buildingScene_ = scene;
+    entry.builder(*scene);
+    buildingScene_ = outer;
+
+    // Awake and OnEnable for the active objects, in hierarchy order.
+    auto roots = scene->roots_;
+    for (GameObject* g : roots) AwakenTree(g);
+    for (size_t i = 0; i < sceneLoaded_.size(); ++i) {
+        auto fn = sceneLoaded_[i].second;
+        fn(scene, mode);
+    }
+    return scene;
+}
+
+void Engine::AwakenTree(GameObject* go) {
+    if (go->destroyed_ || !go->activeInHierarchy_) return;
+    for (size_t i = 0; i < go->components_.size(); ++i) {
+        if (!go->activeInHierarchy_ || go->destroyed_) return;
+        AttachAndAwaken(go, go->components_[i].get());
+    }
+    auto children = go->children_;
+    for (GameObject* c : children) AwakenTree(c);
+}
+
+int Engine::AddSceneLoaded(std::function<void(Scene*, LoadSceneMode)> fn) {
+    int id = nextCallbackId_++;
+    sceneLoaded_.emplace_back(id, std::move(fn));
+    return id;
+}
+
+void Engine::RemoveSceneLoaded(int id) {
+    std::erase_if(sceneLoaded_, [id](const auto& p) { return p.first == id; });
+}
+
+}  // namespace engine

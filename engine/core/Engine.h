@@ -1,0 +1,144 @@
+#pragma once
+
+#include <cassert>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/core/EngineModule.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/seq/Scheduler.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Object;
+
+// Owns the world: scenes and their objects, the per-frame order, the scheduler and the
+// modules (physics, input, tweens, web, render). One engine is current at a time.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // One frame of dt seconds of real time (see the frame order in Tick).
+    void Tick(float dt);
+
+    template <typename M, typename... Args>
+    M* AddModule(Args&&... args) {
+        auto m = std::make_unique<M>(std::forward<Args>(args)...);
+        M* raw = m.get();
+        modules_.push_back(std::move(m));
+        return raw;
+    }
+    template <typename M>
+    M* Module() const {
+        for (const auto& m : modules_)
+            if (auto* t = dynamic_cast<M*>(m.get())) return t;
+        return nullptr;
+    }
+
+    Scheduler& scheduler() { return scheduler_; }
+
+    // Walks every object of every loaded scene (and the kept-across-loads scene) in
+    // hierarchy order. The callback must not destroy objects immediately.
+    void ForEachGameObject(const std::function<void(GameObject*)>& fn, bool includeInactive) const;
+
+    // Sends the application's pause or resume to every live component.
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+    void SendApplicationQuit();
+
+    // Bumps whenever sibling order changes (UI draw order reads it).
+    uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+
+    // --- internal, used by core classes ---
+    void RequestDestroy(Object* o, float delay);
+    void DestroyObjectNow(Object* o);
+    void MarkDontDestroyOnLoad(Object* o);
+    Scene* TargetSceneForNewObject();
+    void AddRoot(GameObject* go, Scene* scene);
+    void Reparent(GameObject* go, GameObject* newParent);
+    std::vector<GameObject*>& SiblingList(GameObject* go);
+    void NotifyHierarchyOrderChanged() { ++hierarchyVersion_; }
+    void RegisterBehaviour(Component* c);
+    void UnregisterBehaviour(Component* c);
+    bool IsAwakeSuspended(const GameObject* go) const;
+    void PropagateActive(GameObject* go);
+    void AttachAndAwaken(GameObject* go, Component* c);
+    void DestroyGameObject(GameObject* go);
+    void DestroyComponent(Component* c);
+
+    // Scenes.
+    struct SceneEntry {
+        std::string name;
+        SceneBuilder builder;
+    };
+    void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
+    int sceneCountInBuildSettings() const;
+    int sceneCount() const;
+    Scene* GetSceneAt(int i) const;
+    Scene* activeScene() const;
+    void SetActiveScene(Scene* s) { activeScene_ = s; }
+    Scene* GetSceneByBuildIndex(int buildIndex) const;
+    std::shared_ptr<AsyncOperation> QueueLoad(int buildIndex, LoadSceneMode mode);
+    Scene* LoadNow(int buildIndex, LoadSceneMode mode);
+    std::shared_ptr<AsyncOperation> QueueUnload(Scene* s);
+    int AddSceneLoaded(std::function<void(Scene*, LoadSceneMode)> fn);
+    void RemoveSceneLoaded(int id);
+
+private:
+    struct SceneOp {
+        bool load;
+        int buildIndex;
+        LoadSceneMode mode;
+        Scene* scene;
+        int requestedFrame;
+        std::shared_ptr<AsyncOperation> op;
+    };
+
+    void ProcessSceneOps();
+    void RunStarts();
+    void RunFixedUpdates();
+    void RunUpdates(bool late);
+    void ProcessDestroyQueue();
+    void UnloadScene(Scene* s);
+    Scene* BuildScene(int buildIndex, LoadSceneMode mode);
+    void AwakenTree(GameObject* go);
+    Scene* NewScene(int buildIndex, std::string name);
+
+    static Engine* current_;
+
+    std::vector<std::unique_ptr<EngineModule>> modules_;
+    Scheduler scheduler_;
+
+    std::map<int, SceneEntry> registered_;
+    std::vector<std::unique_ptr<Scene>> allScenes_;  // records outlive unloads
+    std::vector<Scene*> loaded_;                     // load order
+    Scene* ddolScene_ = nullptr;
+    Scene* activeScene_ = nullptr;
+    Scene* buildingScene_ = nullptr;
+    std::vector<SceneOp> sceneOps_;
+    std::vector<std::pair<int, std::function<void(Scene*, LoadSceneMode)>>> sceneLoaded_;
+    int nextCallbackId_ = 1;
+    int nextSceneHandle_ = 1;
+
+    std::vector<Component*> behaviours_;  // creation order; nulls are compacted at frame end
+    bool behavioursHaveGaps_ = false;
+    std::vector<Handle<Object>> destroyQueue_;
+    double fixedAccumulator_ = 0.0;
+    uint64_t hierarchyVersion_ = 0;
+    bool shuttingDown_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Matrix4x4.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector.h"
+
+namespace engine {
+
+enum class Space { World, Self };
+
+// Position, rotation and scale relative to the parent. Hierarchy itself lives on the
+// GameObject; the transform reads and edits it.
+class Transform : public Component {
+public:
+    Transform() = default;
+
+    Vector3 position() const;
+    void SetPosition(Vector3 p);
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 p);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& q);
+    Quaternion localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quaternion& q);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 s);
+    Vector3 lossyScale() const;
+    void SetPositionAndRotation(Vector3 p, const Quaternion& q);
+
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    void SetForward(Vector3 f) { SetRotation(Quaternion::LookRotation(f)); }
+
+    void Translate(Vector3 delta, Space space = Space::Self);
+    void Rotate(Vector3 eulerDeg, Space space = Space::Self);
+    void LookAt(Vector3 worldTarget, Vector3 worldUp = Vector3::up());
+    void LookAt(const Transform* target, Vector3 worldUp = Vector3::up());
+    // Turns towards a world rotation by at most maxDegrees.
+    void RotateTowards(const Quaternion& target, float maxDegrees);
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
+    Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
+    Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
+    Vector3 InverseTransformDirection(Vector3 d) const { return Quaternion::Inverse(rotation()) * d; }
+
+    // Hierarchy.
+    Transform* parent() const;
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const;
+    Transform* GetChild(int index) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    // Child by name; "a/b" walks a path.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform* other) const;
+    Transform* root() const;
+
+    // Changes on every edit of this transform or any ancestor; followers compare it.
+    uint64_t changeStamp() const { return changeStamp_; }
+
+protected:
+    // UI layout reacts to hierarchy changes.
+    virtual void OnTransformParentChanged() {}
+    void MarkChanged();
+
+private:
+    friend class GameObject;
+    void CopyPoseFrom(const Transform& other);
+
+    Vector3 localPosition_;
+    Quaternion localRotation_;
+    Vector3 localScale_ = Vector3::one();
+    uint64_t changeStamp_ = 1;
+    mutable uint64_t cachedStamp_ = 0;
+    mutable Matrix4x4 cachedWorld_;
+};
+
+}  // namespace engine

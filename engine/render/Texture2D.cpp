@@ -1,0 +1,21 @@
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+Texture2D::Texture2D(int width, int height, std::string name)
+    : width_(width > 0 ? width : 1), height_(height > 0 ? height : 1), name_(std::move(name)),
+      pixels_(size_t(width_) * size_t(height_) * 4, 255) {}
+
+std::vector<uint8_t>& Texture2D::MutablePixels() {
+    ++version_;
+    return pixels_;
+}
+
+void Texture2D::SetPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    size_t i = (size_t(y) * size_t(width_) + size_t(x)) * 4;
+    pixels_[i] = r, pixels_[i + 1] = g, pixels_[i + 2] = b, pixels_[i + 3] = a;
+    ++version_;
+}
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#include "engine/store/PlayerPrefs.h"
+
+namespace engine {
+
+PrefsStore& PlayerPrefs::Store() {
+    static PrefsStore store;
+    return store;
+}
+
+}  // namespace engine

@@ -1,0 +1,440 @@
+#include "engine/store/PrefsStore.h"
+
+#include <sqlite3.h>
+
+#include <cassert>
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+
+#include "engine/core/Debug.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+struct PrefsOpenFailure {
+    bool badFile = false;  // the file's content is unusable, as opposed to the file being unavailable
+    std::string reason;
+};
+
+namespace {
+using OpenFailure = PrefsOpenFailure;
+
+// Stored in the type column; the index of the value's alternative plus one.
+enum TypeCode { kInt = 1, kFloat = 2, kString = 3 };
+
+constexpr const char* kSchemaSql =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+    "ival INTEGER, fval REAL, sval TEXT) WITHOUT ROWID";
+constexpr const char* kUpsertSql =
+    "INSERT INTO prefs(key, type, ival, fval, sval) VALUES(?1, ?2, ?3, ?4, ?5) "
+    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, ival = excluded.ival, fval = excluded.fval, "
+    "sval = excluded.sval";
+constexpr const char* kDeleteSql = "DELETE FROM prefs WHERE key = ?1";
+constexpr const char* kDeleteAllSql = "DELETE FROM prefs";
+constexpr const char* kSelectOneSql = "SELECT type, ival, fval, sval FROM prefs WHERE key = ?1";
+constexpr const char* kSelectAllSql = "SELECT type, ival, fval, sval, key FROM prefs";
+
+// Another instance holding the lock should make us wait a little, not give up at once.
+constexpr int kBusyTimeoutMs = 250;
+
+// Only errors that say the file itself is unusable justify moving it aside: a busy, full or
+// failing disk would leave the player's progress behind in a renamed file for nothing.
+bool IsBadFileCode(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_FORMAT:
+        case SQLITE_CANTOPEN:
+        case SQLITE_ERROR:  // our fixed statements only fail this way on a table of another shape
+            return true;
+        default:
+            return false;
+    }
+}
+
+OpenFailure FailureOf(sqlite3* db, int rc, std::string_view step) {
+    return {IsBadFileCode(rc),
+            fmt::format("{}: {} (code {})", step, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), rc)};
+}
+
+int BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
+    // A null pointer would bind SQL NULL; an empty text must stay an empty text.
+    return sqlite3_bind_text(stmt, index, text.data() ? text.data() : "", int(text.size()), SQLITE_STATIC);
+}
+
+std::string ColumnText(sqlite3_stmt* stmt, int column) {
+    auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return text ? std::string(text, size_t(sqlite3_column_bytes(stmt, column))) : std::string();
+}
+
+// Reads type, ival, fval, sval from the given first column; false for a type this build does not know.
+template <typename Value>
+bool ReadValue(sqlite3_stmt* stmt, int first, Value& out) {
+    switch (sqlite3_column_int(stmt, first)) {
+        case kInt:
+            out = int(sqlite3_column_int64(stmt, first + 1));
+            return true;
+        case kFloat:
+            out = float(sqlite3_column_double(stmt, first + 2));
+            return true;
+        case kString:
+            out = ColumnText(stmt, first + 3);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool Exec(sqlite3* db, const char* sql, OpenFailure& failure) {
+    int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return true;
+    failure = FailureOf(db, rc, sql);
+    return false;
+}
+
+bool QuickCheck(sqlite3* db, OpenFailure& failure) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        failure = FailureOf(db, rc, "quick check");
+        return false;
+    }
+    rc = sqlite3_step(stmt);
+    std::string verdict = rc == SQLITE_ROW ? ColumnText(stmt, 0) : std::string();
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_ROW) {
+        failure = FailureOf(db, rc, "quick check");
+        return false;
+    }
+    if (verdict != "ok") {
+        failure = {true, "quick check: " + verdict};
+        return false;
+    }
+    return true;
+}
+
+void UseWal(sqlite3* db, const std::string& path) {
+    sqlite3_stmt* stmt = nullptr;
+    std::string mode;
+    if (sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
+        mode = ColumnText(stmt, 0);
+    sqlite3_finalize(stmt);
+    // Any journal still survives a process crash; only the speed differs, so carry on.
+    if (mode != "wal")
+        Debug::LogWarning(
+            fmt::format("PlayerPrefs: store \"{}\" runs in journal mode \"{}\" instead of WAL", path, mode));
+}
+
+// Renames the file (and its journals, which belong to it) out of the way; returns the new name or "".
+std::string MoveFileAside(const std::string& path) {
+    const std::string stamp = ".corrupt-" + std::to_string(std::time(nullptr));
+    std::string target = path + stamp;
+    std::error_code ec;
+    for (int n = 1; fs::exists(target, ec); ++n)
+        target = path + stamp + "-" + std::to_string(n);
+    fs::rename(path, target, ec);
+    if (ec) return {};
+    // A stale WAL beside a fresh file would be replayed into it.
+    for (const char* journal : {"-wal", "-journal"})
+        if (fs::exists(path + journal, ec)) fs::rename(path + journal, target + journal, ec);
+    fs::remove(path + "-shm", ec);
+    return target;
+}
+
+}  // namespace
+
+void PrefsStore::StatementDeleter::operator()(sqlite3_stmt* stmt) const {
+    sqlite3_finalize(stmt);
+}
+
+PrefsStore::PrefsStore() = default;
+
+PrefsStore::~PrefsStore() {
+    Close();
+}
+
+bool PrefsStore::Open(const std::string& path) {
+    Close();
+    warnedClosed_ = false;
+
+    OpenFailure failure;
+    if (OpenFile(path, failure)) return true;
+
+    std::error_code ec;
+    if (failure.badFile && fs::is_regular_file(path, ec)) {
+        const std::string movedTo = MoveFileAside(path);
+        if (!movedTo.empty()) {
+            Debug::LogError(
+                fmt::format("PlayerPrefs: store \"{}\" is unusable ({}); moved it to \"{}\" and "
+                            "started a fresh store",
+                            path, failure.reason, movedTo));
+            if (OpenFile(path, failure)) return true;
+        }
+    }
+    Debug::LogError(fmt::format("PlayerPrefs: cannot open store \"{}\" ({}); values are kept in memory only",
+                                path, failure.reason));
+    OpenInMemory();
+    return false;
+}
+
+bool PrefsStore::OpenFile(const std::string& path, OpenFailure& failure) {
+    assert(db_ == nullptr);
+    path_ = path;
+    std::error_code ec;
+    const fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty() && !fs::exists(parent, ec)) {
+        fs::create_directories(parent, ec);
+        if (ec) {
+            failure = {false, fmt::format("cannot create folder \"{}\": {}", parent.string(), ec.message())};
+            return false;
+        }
+    }
+
+    int rc = sqlite3_open_v2(path.c_str(), &db_,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    bool ok = rc == SQLITE_OK;
+    if (!ok) failure = FailureOf(db_, rc, "open");
+    if (ok) {
+        sqlite3_extended_result_codes(db_, 1);
+        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        ok = QuickCheck(db_, failure);
+    }
+    // Nothing is written to an existing file before it has proved usable, so one moved aside stays as it was.
+    if (ok) ok = Exec(db_, kSchemaSql, failure) && Prepare(failure) && LoadAll(failure);
+    if (ok) {
+        UseWal(db_, path);
+        ok = Exec(db_, "PRAGMA synchronous=NORMAL", failure);
+    }
+    if (!ok) {
+        Close();
+        return false;
+    }
+    if (sqlite3_db_readonly(db_, "main") == 1)
+        Debug::LogError(
+            fmt::format("PlayerPrefs: store \"{}\" is read-only; changes will not be kept", path));
+    return true;
+}
+
+bool PrefsStore::Prepare(OpenFailure& failure) {
+    struct Entry {
+        Statement& stmt;
+        const char* sql;
+    };
+    for (Entry e : {Entry{upsert_, kUpsertSql}, Entry{remove_, kDeleteSql}, Entry{removeAll_, kDeleteAllSql},
+                    Entry{selectOne_, kSelectOneSql}}) {
+        sqlite3_stmt* stmt = nullptr;
+        int rc = sqlite3_prepare_v3(db_, e.sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+        if (rc != SQLITE_OK) {
+            failure = FailureOf(db_, rc, e.sql);
+            return false;
+        }
+        e.stmt.reset(stmt);
+    }
+    return true;
+}
+
+bool PrefsStore::LoadAll(OpenFailure& failure) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db_, kSelectAllSql, -1, &raw, nullptr);
+    Statement stmt(raw);
+    if (rc != SQLITE_OK) {
+        failure = FailureOf(db_, rc, kSelectAllSql);
+        return false;
+    }
+    decltype(values_) loaded;
+    int unknown = 0;
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+        Value value;
+        if (ReadValue(raw, 0, value))
+            loaded.emplace(ColumnText(raw, 4), std::move(value));
+        else
+            ++unknown;
+    }
+    if (rc != SQLITE_DONE) {
+        failure = FailureOf(db_, rc, kSelectAllSql);
+        return false;
+    }
+    if (unknown > 0)
+        Debug::LogWarning(
+            fmt::format("PlayerPrefs: ignored {} entries of unknown type in \"{}\"", unknown, path_));
+    values_ = std::move(loaded);
+    return true;
+}
+
+void PrefsStore::OpenInMemory() {
+    Close();
+    inMemory_ = true;
+    OpenFailure failure;
+    if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) ==
+            SQLITE_OK &&
+        Exec(db_, kSchemaSql, failure) && Prepare(failure))
+        return;
+    // Without even a memory database the value map alone carries the run.
+    Debug::LogError(fmt::format("PlayerPrefs: in-memory store unavailable ({})", failure.reason));
+    upsert_.reset();
+    remove_.reset();
+    removeAll_.reset();
+    selectOne_.reset();
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+void PrefsStore::Close() {
+    upsert_.reset();
+    remove_.reset();
+    removeAll_.reset();
+    selectOne_.reset();
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+    inMemory_ = false;
+    path_.clear();
+    values_.clear();
+}
+
+void PrefsStore::EnsureOpen() {
+    if (db_ || inMemory_) return;
+    if (!warnedClosed_) {
+        Debug::LogWarning("PlayerPrefs: no store is open; values are kept in memory only");
+        warnedClosed_ = true;
+    }
+    OpenInMemory();
+}
+
+void PrefsStore::Write(std::string_view key, Value value) {
+    EnsureOpen();
+    if (upsert_) {
+        sqlite3_stmt* stmt = upsert_.get();
+        BindText(stmt, 1, key);
+        sqlite3_bind_int(stmt, 2, int(value.index()) + 1);
+        if (auto* i = std::get_if<int>(&value))
+            sqlite3_bind_int(stmt, 3, *i);
+        else
+            sqlite3_bind_null(stmt, 3);
+        if (auto* f = std::get_if<float>(&value))
+            sqlite3_bind_double(stmt, 4, *f);
+        else
+            sqlite3_bind_null(stmt, 4);
+        if (auto* s = std::get_if<std::string>(&value))
+            BindText(stmt, 5, *s);
+        else
+            sqlite3_bind_null(stmt, 5);
+        const int rc = sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        if (rc != SQLITE_DONE) {
+            ReportWriteFailure(fmt::format("set \"{}\"", key), rc);
+            Reload(key);
+            return;
+        }
+    }
+    if (auto it = values_.find(key); it != values_.end())
+        it->second = std::move(value);
+    else
+        values_.emplace(std::string(key), std::move(value));
+}
+
+void PrefsStore::ReportWriteFailure(std::string_view what, int rc) {
+    Debug::LogError(fmt::format("PlayerPrefs: could not {} in \"{}\": {} (code {}); the stored value stays",
+                                what, inMemory_ ? ":memory:" : path_, sqlite3_errmsg(db_), rc));
+    // A failed statement normally rolls back by itself; if a transaction is still open, end it so
+    // the next set does not pile onto it.
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void PrefsStore::Reload(std::string_view key) {
+    sqlite3_stmt* stmt = selectOne_.get();
+    BindText(stmt, 1, key);
+    const int rc = sqlite3_step(stmt);
+    Value value;
+    if (rc == SQLITE_ROW && ReadValue(stmt, 0, value)) {
+        if (auto it = values_.find(key); it != values_.end())
+            it->second = std::move(value);
+        else
+            values_.emplace(std::string(key), std::move(value));
+    } else if (rc == SQLITE_DONE) {
+        if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
+    }
+    // On a failed read the copy keeps the last value the file accepted.
+    sqlite3_reset(stmt);
+}
+
+const PrefsStore::Value* PrefsStore::Find(std::string_view key) {
+    EnsureOpen();
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+void PrefsStore::SetInt(std::string_view key, int value) {
+    Write(key, value);
+}
+
+void PrefsStore::SetFloat(std::string_view key, float value) {
+    // SQLite stores NaN as NULL, which would read back as another number after a restart.
+    if (std::isnan(value)) {
+        Debug::LogWarning(fmt::format("PlayerPrefs: refused NaN for \"{}\"; the stored value stays", key));
+        return;
+    }
+    Write(key, value);
+}
+
+void PrefsStore::SetString(std::string_view key, std::string_view value) {
+    Write(key, std::string(value));
+}
+
+// A key stored with another type reads as the caller's default, as if it were absent.
+int PrefsStore::GetInt(std::string_view key, int defaultValue) {
+    const Value* v = Find(key);
+    const int* i = v ? std::get_if<int>(v) : nullptr;
+    return i ? *i : defaultValue;
+}
+
+float PrefsStore::GetFloat(std::string_view key, float defaultValue) {
+    const Value* v = Find(key);
+    const float* f = v ? std::get_if<float>(v) : nullptr;
+    return f ? *f : defaultValue;
+}
+
+std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) {
+    const Value* v = Find(key);
+    const std::string* s = v ? std::get_if<std::string>(v) : nullptr;
+    return s ? *s : std::string(defaultValue);
+}
+
+bool PrefsStore::HasKey(std::string_view key) {
+    return Find(key) != nullptr;
+}
+
+void PrefsStore::DeleteKey(std::string_view key) {
+    EnsureOpen();
+    if (remove_) {
+        sqlite3_stmt* stmt = remove_.get();
+        BindText(stmt, 1, key);
+        const int rc = sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        if (rc != SQLITE_DONE) {
+            ReportWriteFailure(fmt::format("delete \"{}\"", key), rc);
+            Reload(key);
+            return;
+        }
+    }
+    if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
+}
+
+void PrefsStore::DeleteAll() {
+    EnsureOpen();
+    if (removeAll_) {
+        const int rc = sqlite3_step(removeAll_.get());
+        sqlite3_reset(removeAll_.get());
+        if (rc != SQLITE_DONE) {
+            ReportWriteFailure("delete all keys", rc);
+            OpenFailure failure;
+            if (!LoadAll(failure))
+                Debug::LogError("PlayerPrefs: could not re-read the store: " + failure.reason);
+            return;
+        }
+    }
+    values_.clear();
+}
+
+}  // namespace engine
