@@ -182,6 +182,11 @@ bool PrefsStore::Open(const std::string& path) {
 bool PrefsStore::OpenFile(const std::string& path, OpenFailure& failure) {
     assert(db_ == nullptr);
     path_ = path;
+    // SQLite would take an empty name as a private temporary file and lose everything on close.
+    if (path.empty()) {
+        failure = {false, "no file name given"};
+        return false;
+    }
     std::error_code ec;
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty() && !fs::exists(parent, ec)) {

@@ -76,7 +76,7 @@ std::vector<int32_t> ReadAcks(int fd, std::string bytes) {
         bytes.append(buffer, size_t(n));
     }
     std::vector<int32_t> acks(bytes.size() / sizeof(int32_t));
-    std::memcpy(acks.data(), bytes.data(), acks.size() * sizeof(int32_t));
+    if (!acks.empty()) std::memcpy(acks.data(), bytes.data(), acks.size() * sizeof(int32_t));
     return acks;
 }
 

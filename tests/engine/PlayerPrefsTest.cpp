@@ -52,6 +52,9 @@ struct RoundTripCase {
     std::vector<Op> ops;
     std::vector<Read> reads;
 };
+void PrintTo(const RoundTripCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 void Apply(PrefsStore& store, const Op& op) {
     switch (op.kind) {
@@ -230,6 +233,9 @@ struct BadFileCase {
     // Leaves an unusable store at the path; the game had saved "GOLD" before it broke.
     void (*make)(const std::string& path);
 };
+void PrintTo(const BadFileCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::vector<BadFileCase> BadFileCases() {
     return {
@@ -314,6 +320,18 @@ TEST(PrefsStoreOpen, CreatesMissingParentFolders) {
     EXPECT_EQ(store.Path(), path);
 }
 
+TEST(PrefsStoreOpen, EmptyPathFallsBackToMemory) {
+    PrefsStore store;
+    Debug::StartCapture();
+    EXPECT_FALSE(store.Open(""));
+    store.SetInt("GOLD", 5);
+    EXPECT_EQ(store.GetInt("GOLD"), 5);
+    const auto logs = Debug::StopCapture();
+    EXPECT_FALSE(store.IsOpen());
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_NE(logs[0].message.find("no file name"), std::string::npos) << logs[0].message;
+}
+
 TEST(PrefsStoreOpen, PathThatIsAFolderFallsBackToMemoryAndLeavesTheFolder) {
     PrefsTempDir dir;
     const fs::path folder = dir.Path() / "prefs.db";
@@ -342,6 +360,9 @@ struct FullDiskCase {
     Value previous;  // what the key held before the failed write
     bool hadKey;
 };
+void PrintTo(const FullDiskCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PrefsFullDiskTest : public ::testing::TestWithParam<FullDiskCase> {
 protected:
