@@ -13,7 +13,9 @@ namespace app {
 
 App::App(AppOptions options) : options_(std::move(options)), report_(std::make_unique<RunReport>()) {}
 
-App::~App() { Shutdown(); }
+App::~App() {
+    Shutdown();
+}
 
 bool App::Boot() {
     dataDir_ = AppPaths::DataDir(options_.dataDir);
@@ -38,7 +40,8 @@ int App::Run() {
     if (options_.headless && options_.frames == 0 && options_.levels == 0 && options_.maxSeconds == 0.f) {
         // A headless run must end on its own.
         options_.frames = 600;
-        engine::Debug::LogWarning("headless run without --frames, --levels or --max-seconds: stopping after 600 frames");
+        engine::Debug::LogWarning(
+            "headless run without --frames, --levels or --max-seconds: stopping after 600 frames");
     }
     if (!Boot()) return 1;
     int rc = RunHeadless();
@@ -49,14 +52,18 @@ int App::Run() {
 int App::RunHeadless() {
     platform::HeadlessClock clock;
     auto start = std::chrono::steady_clock::now();
-    while (!ShouldStop()) engine_->Tick(clock.Next());
-    double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    while (!ShouldStop())
+        engine_->Tick(clock.Next());
+    double wallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     report_->SetTotals(engine::Time::frameCount, engine::Time::unscaledTimeExact, wallMs);
     if (!options_.reportPath.empty() && !report_->Write(options_.reportPath)) return 1;
     return 0;
 }
 
-int App::RunWindow() { return RunHeadless(); }
+int App::RunWindow() {
+    return RunHeadless();
+}
 
 void App::Shutdown() {
     if (!engine_) return;

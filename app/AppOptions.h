@@ -8,17 +8,17 @@ namespace app {
 
 // What the command line asked for.
 struct AppOptions {
-    std::string dataDir;      // empty: from the environment
-    std::string configPath;   // empty: from the environment
+    std::string dataDir;     // empty: from the environment
+    std::string configPath;  // empty: from the environment
     uint64_t seed = 1;
     bool offline = false;
     bool headless = false;
     bool autoplay = false;
     float skill = 0.9f;
-    int levels = 0;           // 0: no limit
-    float maxSeconds = 0.f;   // simulated seconds; 0: no limit
-    int frames = 0;           // 0: no limit
-    std::string reportPath;   // "-" for stdout
+    int levels = 0;          // 0: no limit
+    float maxSeconds = 0.f;  // simulated seconds; 0: no limit
+    int frames = 0;          // 0: no limit
+    std::string reportPath;  // "-" for stdout
     std::string screenshotPath;
 };
 

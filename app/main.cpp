@@ -13,8 +13,10 @@ int main(int argc, char** argv) {
     cli.add_flag("--offline", o.offline, "Behave as if there were no network");
     cli.add_flag("--headless", o.headless, "Run without a window");
     cli.add_flag("--autoplay", o.autoplay, "Let the built-in pilot play");
-    cli.add_option("--skill", o.skill, "Pilot's chance of picking a passing pad (0..1)")->check(CLI::Range(0.f, 1.f));
-    cli.add_option("--levels", o.levels, "Stop after this many finished levels")->check(CLI::NonNegativeNumber);
+    cli.add_option("--skill", o.skill, "Pilot's chance of picking a passing pad (0..1)")
+        ->check(CLI::Range(0.f, 1.f));
+    cli.add_option("--levels", o.levels, "Stop after this many finished levels")
+        ->check(CLI::NonNegativeNumber);
     cli.add_option("--max-seconds", o.maxSeconds, "Stop after this many simulated seconds")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--frames", o.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);

@@ -16,14 +16,18 @@ void DataAssets::SetContentDir(std::string dir) {
     Clear();
 }
 
-const std::string& DataAssets::contentDir() { return ContentDir(); }
+const std::string& DataAssets::contentDir() {
+    return ContentDir();
+}
 
 std::map<DataAssets::Key, std::shared_ptr<void>>& DataAssets::Cache() {
     static std::map<Key, std::shared_ptr<void>> cache;
     return cache;
 }
 
-void DataAssets::Clear() { Cache().clear(); }
+void DataAssets::Clear() {
+    Cache().clear();
+}
 
 nlohmann::json DataAssets::LoadJson(const std::string& name) {
     if (name.empty() || name.find("..") != std::string::npos || name.find('/') == 0) {

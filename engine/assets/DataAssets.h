@@ -33,7 +33,8 @@ public:
             try {
                 from_json(j, *asset);
             } catch (const std::exception& ex) {
-                Debug::LogError(fmt::format("data asset '{}' is malformed ({}); using defaults", name, ex.what()));
+                Debug::LogError(
+                    fmt::format("data asset '{}' is malformed ({}); using defaults", name, ex.what()));
                 *asset = T{};
             }
         }

@@ -1,0 +1,235 @@
+#include "engine/net/WebRequests.h"
+
+#include <curl/curl.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/net/Application.h"
+
+namespace engine {
+
+struct WebRequests::Transfer {
+    uint64_t id = 0;
+    CURL* easy = nullptr;
+    WebCallback done;
+    std::string body;
+    size_t maxBytes = 0;
+    bool overLimit = false;
+    bool cancelled = false;
+    std::string path;  // download target
+    std::string tempPath;
+    FILE* file = nullptr;
+    size_t written = 0;
+};
+
+namespace {
+bool IsWebUrl(const std::string& url) {
+    return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+}
+}  // namespace
+
+WebRequests::WebRequests() {
+    static bool globalInit = (curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK);
+    if (!globalInit) Debug::LogError("libcurl failed to initialise; web requests will fail");
+    multi_ = curl_multi_init();
+}
+
+WebRequests::~WebRequests() {
+    for (auto& [id, t] : transfers_) {
+        curl_multi_remove_handle(multi_, t->easy);
+        curl_easy_cleanup(t->easy);
+        if (t->file) {
+            std::fclose(t->file);
+            std::remove(t->tempPath.c_str());
+        }
+    }
+    transfers_.clear();
+    if (multi_) curl_multi_cleanup(multi_);
+}
+
+WebRequests* WebRequests::Instance() {
+    return Engine::HasCurrent() ? Engine::Current().Module<WebRequests>() : nullptr;
+}
+
+size_t WebRequests::OnWrite(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    size_t n = size * count;
+    // The size option alone misses bodies of unknown length.
+    if (t->written + n > t->maxBytes) {
+        t->overLimit = true;
+        return 0;
+    }
+    t->written += n;
+    if (t->file) return std::fwrite(data, 1, n, t->file);
+    t->body.append(data, n);
+    return n;
+}
+
+uint64_t WebRequests::Begin(std::unique_ptr<Transfer> t, const std::string& url, const WebOptions& o) {
+    uint64_t id = nextId_++;
+    t->id = id;
+    auto failNow = [&](std::string why) {
+        WebResponse r;
+        r.error = std::move(why);
+        Debug::LogWarning(fmt::format("web request to {} failed: {}", url, r.error));
+        if (t->easy) curl_easy_cleanup(t->easy);
+        if (t->file) {
+            std::fclose(t->file);
+            std::remove(t->tempPath.c_str());
+        }
+        failedEarly_.emplace_back(std::move(t->done), std::move(r));
+        return id;
+    };
+    if (!IsWebUrl(url)) return failNow("only http and https addresses are allowed");
+    if (Application::forcedOffline()) return failNow("offline");
+    if (!multi_ || !t->easy) return failNow("web requests are not available");
+    CURL* e = t->easy;
+    t->maxBytes = o.maxBytes;
+    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, o.timeoutMs);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, std::min(o.timeoutMs, 10000L));
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, long(o.maxRedirects));
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(o.maxBytes));
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &WebRequests::OnWrite);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
+    curl_easy_setopt(e, CURLOPT_USERAGENT, "morphlet/" MORPHLET_VERSION);
+    if (curl_multi_add_handle(multi_, e) != CURLM_OK) return failNow("could not queue the request");
+    transfers_[id] = std::move(t);
+    return id;
+}
+
+uint64_t WebRequests::Get(const std::string& url, WebCallback done, WebOptions options) {
+    auto t = std::make_unique<Transfer>();
+    t->easy = curl_easy_init();
+    t->done = std::move(done);
+    return Begin(std::move(t), url, options);
+}
+
+uint64_t WebRequests::PostForm(const std::string& url,
+                               const std::vector<std::pair<std::string, std::string>>& fields,
+                               WebCallback done, WebOptions options) {
+    auto t = std::make_unique<Transfer>();
+    t->easy = curl_easy_init();
+    t->done = std::move(done);
+    if (t->easy) {
+        std::string form;
+        for (const auto& [k, v] : fields) {
+            char* ek = curl_easy_escape(t->easy, k.c_str(), int(k.size()));
+            char* ev = curl_easy_escape(t->easy, v.c_str(), int(v.size()));
+            if (!form.empty()) form += '&';
+            form += ek ? ek : "";
+            form += '=';
+            form += ev ? ev : "";
+            curl_free(ek);
+            curl_free(ev);
+        }
+        curl_easy_setopt(t->easy, CURLOPT_POSTFIELDSIZE, long(form.size()));
+        curl_easy_setopt(t->easy, CURLOPT_COPYPOSTFIELDS, form.c_str());
+    }
+    return Begin(std::move(t), url, options);
+}
+
+uint64_t WebRequests::Download(const std::string& url, const std::string& path, WebCallback done,
+                               WebOptions options) {
+    auto t = std::make_unique<Transfer>();
+    t->easy = curl_easy_init();
+    t->done = std::move(done);
+    t->path = path;
+    t->tempPath = path + ".part";
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    t->file = std::fopen(t->tempPath.c_str(), "wb");
+    if (!t->file) {
+        WebResponse r;
+        r.error = "cannot write " + t->tempPath;
+        Debug::LogWarning(fmt::format("download of {} failed: {}", url, r.error));
+        if (t->easy) curl_easy_cleanup(t->easy);
+        failedEarly_.emplace_back(std::move(t->done), std::move(r));
+        return nextId_++;
+    }
+    return Begin(std::move(t), url, options);
+}
+
+void WebRequests::Cancel(uint64_t id) {
+    auto it = transfers_.find(id);
+    if (it != transfers_.end()) it->second->cancelled = true;
+}
+
+void WebRequests::Finish(Transfer* t, int code) {
+    WebResponse r;
+    curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &r.status);
+    if (t->overLimit) {
+        r.error = "response larger than the allowed size";
+    } else if (code != CURLE_OK) {
+        r.error = curl_easy_strerror(CURLcode(code));
+    }
+    r.ok = r.error.empty() && r.status >= 200 && r.status < 300;
+    if (!r.ok && r.error.empty()) r.error = fmt::format("HTTP status {}", r.status);
+    if (t->file) {
+        std::fclose(t->file);
+        t->file = nullptr;
+        std::error_code ec;
+        if (r.ok) {
+            std::filesystem::rename(t->tempPath, t->path, ec);
+            if (ec) {
+                r.ok = false;
+                r.error = "cannot move the download into place: " + ec.message();
+            } else {
+                r.filePath = t->path;
+            }
+        }
+        if (!r.ok) std::filesystem::remove(t->tempPath, ec);
+    } else {
+        r.body = std::move(t->body);
+    }
+    if (!r.ok && !t->cancelled) Debug::LogWarning(fmt::format("web request failed: {}", r.error));
+    WebCallback done = t->cancelled ? nullptr : std::move(t->done);
+    uint64_t id = t->id;
+    curl_multi_remove_handle(multi_, t->easy);
+    curl_easy_cleanup(t->easy);
+    transfers_.erase(id);
+    if (done) done(r);
+}
+
+void WebRequests::OnWebPoll() {
+    auto early = std::move(failedEarly_);
+    failedEarly_.clear();
+    for (auto& [fn, r] : early)
+        if (fn) fn(r);
+    if (transfers_.empty()) return;
+    int running = 0;
+    curl_multi_perform(multi_, &running);
+    int left = 0;
+    std::vector<std::pair<Transfer*, int>> finished;
+    while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        Transfer* t = nullptr;
+        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+        if (t) finished.emplace_back(t, int(msg->data.result));
+    }
+    // Callbacks may start new requests; they run after the scan.
+    for (auto& [t, code] : finished)
+        Finish(t, code);
+}
+
+void WebRequests::PollUntilIdle(long maxWaitMs) {
+    long waited = 0;
+    while ((!transfers_.empty() || !failedEarly_.empty()) && waited < maxWaitMs) {
+        OnWebPoll();
+        if (transfers_.empty()) break;
+        int numfds = 0;
+        curl_multi_wait(multi_, nullptr, 0, 20, &numfds);
+        waited += 20;
+    }
+    OnWebPoll();
+}
+
+}  // namespace engine

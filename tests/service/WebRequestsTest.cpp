@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/core/Engine.h"
+#include "engine/net/Application.h"
+#include "engine/net/WebRequests.h"
+
+using namespace engine;
+
+namespace {
+
+class LocalServer {
+public:
+    LocalServer() {
+        server_.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("hi there", "text/plain");
+        });
+        server_.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+            // Chunked, so no length is announced up front.
+            res.set_chunked_content_provider("application/octet-stream",
+                                             [](size_t offset, httplib::DataSink& sink) {
+                                                 std::string block(4096, 'x');
+                                                 sink.write(block.data(), block.size());
+                                                 if (offset > 64 * 1024) sink.done();
+                                                 return true;
+                                             });
+        });
+        server_.Post("/form", [this](const httplib::Request& req, httplib::Response& res) {
+            lastBody = req.body;
+            lastType = req.get_header_value("Content-Type");
+            res.set_content("ok", "text/plain");
+        });
+        server_.Get("/redirect-file", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("file:///etc/passwd");
+        });
+        // One request per connection, so stopping never waits on an idle keep-alive.
+        server_.set_keep_alive_max_count(1);
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~LocalServer() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+    std::string lastBody, lastType;
+
+private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+class WebRequestsTest : public ::testing::Test {
+protected:
+    void TearDown() override { Application::SetForcedOffline(false); }
+    WebResponse Run(const std::function<void(WebRequests&, WebCallback)>& start) {
+        WebResponse got;
+        bool called = false;
+        start(*web, [&](const WebResponse& r) {
+            got = r;
+            called = true;
+        });
+        web->PollUntilIdle(5000);
+        EXPECT_TRUE(called);
+        return got;
+    }
+    Engine engine;
+    WebRequests* web = engine.AddModule<WebRequests>();
+    LocalServer server;
+};
+
+TEST_F(WebRequestsTest, OutcomesOfRequests) {
+    struct Case {
+        std::string name;
+        std::string url;
+        size_t maxBytes;
+        bool ok;
+        long status;
+        std::string body;
+    };
+    const std::vector<Case> cases = {
+        {"plain get", server.Url("/hello"), 1 << 20, true, 200, "hi there"},
+        {"missing page", server.Url("/nothing"), 1 << 20, false, 404, ""},
+        {"body over the cap without a length", server.Url("/big"), 16 * 1024, false, 200, ""},
+        {"redirect to a file address", server.Url("/redirect-file"), 1 << 20, false, 302, ""},
+        {"not a web address", "file:///etc/passwd", 1 << 20, false, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WebOptions o;
+        o.maxBytes = c.maxBytes;
+        auto r = Run([&](WebRequests& w, WebCallback cb) { w.Get(c.url, cb, o); });
+        EXPECT_EQ(r.ok, c.ok);
+        EXPECT_EQ(r.status, c.status);
+        if (c.ok) {
+            EXPECT_EQ(r.body, c.body);
+        } else {
+            EXPECT_FALSE(r.error.empty());
+        }
+    }
+}
+
+TEST_F(WebRequestsTest, FormPostEncodesFieldsInOrder) {
+    auto r = Run([&](WebRequests& w, WebCallback cb) {
+        w.PostForm(server.Url("/form"), {{"name", "a b&c"}, {"value", "1=2"}}, cb);
+    });
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(server.lastBody, "name=a%20b%26c&value=1%3D2");
+    EXPECT_EQ(server.lastType, "application/x-www-form-urlencoded");
+}
+
+TEST_F(WebRequestsTest, OfflineFailsWithoutTouchingTheNetwork) {
+    Application::SetForcedOffline(true);
+    auto r = Run([&](WebRequests& w, WebCallback cb) { w.Get(server.Url("/hello"), cb); });
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, "offline");
+    EXPECT_EQ(Application::internetReachability(), NetworkReachability::NotReachable);
+}
+
+TEST_F(WebRequestsTest, DownloadAppearsOnlyWhenComplete) {
+    auto dir = std::filesystem::temp_directory_path() / ("morphlet-dl-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    auto good = (dir / "a" / "hello.txt").string();
+    auto r = Run([&](WebRequests& w, WebCallback cb) { w.Download(server.Url("/hello"), good, cb); });
+    ASSERT_TRUE(r.ok);
+    std::ifstream in(good);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(text, "hi there");
+
+    auto bad = (dir / "big.bin").string();
+    WebOptions o;
+    o.maxBytes = 1024;
+    r = Run([&](WebRequests& w, WebCallback cb) { w.Download(server.Url("/big"), bad, cb, o); });
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(std::filesystem::exists(bad));
+    EXPECT_FALSE(std::filesystem::exists(bad + ".part"));
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(WebRequestsTest, CancelledRequestNeverCallsBack) {
+    bool called = false;
+    uint64_t id = web->Get(server.Url("/hello"), [&](const WebResponse&) { called = true; });
+    web->Cancel(id);
+    web->PollUntilIdle(5000);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(web->pendingCount(), 0u);
+}
+
+}  // namespace
