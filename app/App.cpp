@@ -5,7 +5,9 @@
 #include "app/AppPaths.h"
 #include "app/EngineSetup.h"
 #include "app/RunReport.h"
+#include "engine/assets/Settings.h"
 #include "engine/core/Core.h"
+#include "engine/net/Application.h"
 #include "engine/store/PlayerPrefs.h"
 #include "platform/headless/HeadlessClock.h"
 
@@ -20,6 +22,9 @@ App::~App() {
 bool App::Boot() {
     dataDir_ = AppPaths::DataDir(options_.dataDir);
     AppPaths::EnsureDir(dataDir_);
+    engine::Settings::Load(AppPaths::ConfigPath(options_.configPath));
+    engine::Application::persistentDataPath = dataDir_;
+    engine::Application::SetForcedOffline(options_.offline);
     engine::Random::InitState(options_.seed);
     engine_ = std::make_unique<engine::Engine>();
     InstallEngineModules(*engine_);
