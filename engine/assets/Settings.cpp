@@ -30,8 +30,12 @@ bool Settings::Load(const std::string& path) {
     return true;
 }
 
-void Settings::LoadFromJson(nlohmann::json j) { Root() = j.is_object() ? std::move(j) : nlohmann::json::object(); }
-void Settings::Clear() { Root() = nlohmann::json::object(); }
+void Settings::LoadFromJson(nlohmann::json j) {
+    Root() = j.is_object() ? std::move(j) : nlohmann::json::object();
+}
+void Settings::Clear() {
+    Root() = nlohmann::json::object();
+}
 
 const nlohmann::json* Settings::Find(const std::string& key) {
     const nlohmann::json* cur = &Root();
@@ -48,7 +52,9 @@ const nlohmann::json* Settings::Find(const std::string& key) {
     }
 }
 
-bool Settings::Has(const std::string& key) { return Find(key) != nullptr; }
+bool Settings::Has(const std::string& key) {
+    return Find(key) != nullptr;
+}
 
 std::string Settings::GetString(const std::string& key, const std::string& def) {
     const auto* v = Find(key);

@@ -13,12 +13,24 @@ Color Color::HSVToRGB(float h, float s, float v) {
     float x = c * (1.f - std::fabs(std::fmod(hp, 2.f) - 1.f));
     float r = 0, g = 0, b = 0;
     switch (int(hp) % 6) {
-        case 0: r = c, g = x; break;
-        case 1: r = x, g = c; break;
-        case 2: g = c, b = x; break;
-        case 3: g = x, b = c; break;
-        case 4: r = x, b = c; break;
-        default: r = c, b = x; break;
+        case 0:
+            r = c, g = x;
+            break;
+        case 1:
+            r = x, g = c;
+            break;
+        case 2:
+            g = c, b = x;
+            break;
+        case 3:
+            g = x, b = c;
+            break;
+        case 4:
+            r = x, b = c;
+            break;
+        default:
+            r = c, b = x;
+            break;
     }
     float m = v - c;
     return {r + m, g + m, b + m, 1.f};

@@ -13,12 +13,22 @@ Component::~Component() {
     }
 }
 
-Transform* Component::transform() const { return gameObject_->transform(); }
-const std::string& Component::name() const { return gameObject_->name; }
-const std::string& Component::tag() const { return gameObject_->tag; }
-bool Component::CompareTag(std::string_view t) const { return gameObject_->tag == t; }
+Transform* Component::transform() const {
+    return gameObject_->transform();
+}
+const std::string& Component::name() const {
+    return gameObject_->name;
+}
+const std::string& Component::tag() const {
+    return gameObject_->tag;
+}
+bool Component::CompareTag(std::string_view t) const {
+    return gameObject_->tag == t;
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_->activeInHierarchy();
+}
 
 bool Component::IsLive() const {
     return started_ && enabled_ && !destroyed_ && gameObject_->activeInHierarchy();
@@ -38,8 +48,8 @@ void Component::SetEnabled(bool value) {
 
 CoroutineHandle Component::StartCoroutine(Coroutine routine) {
     if (!gameObject_->activeInHierarchy() || destroyed_) {
-        Debug::LogWarning(fmt::format("Coroutine couldn't be started because the game object '{}' is inactive",
-                                      gameObject_->name));
+        Debug::LogWarning(fmt::format(
+            "Coroutine couldn't be started because the game object '{}' is inactive", gameObject_->name));
         return {};
     }
     return Engine::Current().scheduler().Start(this, std::move(routine));
@@ -49,18 +59,32 @@ void Component::StopCoroutine(CoroutineHandle handle) {
     if (handle) Engine::Current().scheduler().Stop(handle);
 }
 
-void Component::StopAllCoroutines() { Engine::Current().scheduler().StopAllOf(this); }
+void Component::StopAllCoroutines() {
+    Engine::Current().scheduler().StopAllOf(this);
+}
 
 uint64_t Component::Invoke(std::function<void()> fn, float delay) {
     return Engine::Current().scheduler().Invoke(this, std::move(fn), delay, -1.f);
 }
 
 uint64_t Component::InvokeRepeating(std::function<void()> fn, float delay, float rate) {
+    // A rate of zero would call back as often as the catch-up guard allows, every frame.
+    if (!(rate > 0.f)) {
+        Debug::LogError(fmt::format("InvokeRepeating on '{}': the repeat rate must be above 0, got {}",
+                                    gameObject_->name, rate));
+        return 0;
+    }
     return Engine::Current().scheduler().Invoke(this, std::move(fn), delay, rate);
 }
 
-void Component::CancelInvoke() { Engine::Current().scheduler().CancelInvokes(this); }
-void Component::CancelInvoke(uint64_t id) { Engine::Current().scheduler().CancelInvoke(id); }
-bool Component::IsInvoking() const { return Engine::Current().scheduler().HasInvokes(this); }
+void Component::CancelInvoke() {
+    Engine::Current().scheduler().CancelInvokes(this);
+}
+void Component::CancelInvoke(uint64_t id) {
+    Engine::Current().scheduler().CancelInvoke(id);
+}
+bool Component::IsInvoking() const {
+    return Engine::Current().scheduler().HasInvokes(this);
+}
 
 }  // namespace engine

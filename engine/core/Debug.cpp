@@ -10,19 +10,32 @@ std::vector<LogEntry> g_captured;
 
 const char* Prefix(LogType type) {
     switch (type) {
-        case LogType::Warning: return "warning: ";
-        case LogType::Error: return "error: ";
-        default: return "";
+        case LogType::Warning:
+            return "warning: ";
+        case LogType::Error:
+            return "error: ";
+        default:
+            return "";
     }
 }
 }  // namespace
 
-void Debug::Log(std::string_view message) { Write(LogType::Log, message); }
-void Debug::LogWarning(std::string_view message) { Write(LogType::Warning, message); }
-void Debug::LogError(std::string_view message) { Write(LogType::Error, message); }
+void Debug::Log(std::string_view message) {
+    Write(LogType::Log, message);
+}
+void Debug::LogWarning(std::string_view message) {
+    Write(LogType::Warning, message);
+}
+void Debug::LogError(std::string_view message) {
+    Write(LogType::Error, message);
+}
 
-void Debug::SetLogEnabled(bool enabled) { g_enabled = enabled; }
-bool Debug::IsLogEnabled() { return g_enabled; }
+void Debug::SetLogEnabled(bool enabled) {
+    g_enabled = enabled;
+}
+bool Debug::IsLogEnabled() {
+    return g_enabled;
+}
 
 void Debug::StartCapture() {
     g_captured.clear();
@@ -34,7 +47,9 @@ std::vector<LogEntry> Debug::StopCapture() {
     return std::move(g_captured);
 }
 
-const std::vector<LogEntry>& Debug::Captured() { return g_captured; }
+const std::vector<LogEntry>& Debug::Captured() {
+    return g_captured;
+}
 
 bool Debug::CapturedContains(std::string_view text) {
     for (const auto& e : g_captured)
@@ -44,7 +59,8 @@ bool Debug::CapturedContains(std::string_view text) {
 
 void Debug::Write(LogType type, std::string_view message) {
     if (g_capturing) g_captured.push_back({type, std::string(message)});
-    if (g_enabled) std::fprintf(stderr, "[morphlet] %s%.*s\n", Prefix(type), int(message.size()), message.data());
+    if (g_enabled)
+        std::fprintf(stderr, "[morphlet] %s%.*s\n", Prefix(type), int(message.size()), message.data());
 }
 
 }  // namespace engine

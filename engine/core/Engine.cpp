@@ -12,6 +12,15 @@ namespace engine {
 
 Engine* Engine::current_ = nullptr;
 
+namespace {
+// Marks a stretch where the engine still walks an object after calling its hooks.
+struct HookScope {
+    int& depth;
+    explicit HookScope(int& d) : depth(d) { ++depth; }
+    ~HookScope() { --depth; }
+};
+}  // namespace
+
 Engine::Engine() {
     assert(!current_ && "only one engine at a time");
     current_ = this;
@@ -23,12 +32,17 @@ Engine::Engine() {
 Engine::~Engine() {
     shuttingDown_ = true;
     SendApplicationQuit();
-    for (auto& m : modules_) m->OnShutdown();
-    // Scenes in reverse load order, then the kept objects.
-    std::vector<Scene*> order(loaded_.rbegin(), loaded_.rend());
-    order.push_back(ddolScene_);
-    for (Scene* s : order) UnloadScene(s);
-    ProcessDestroyQueue();
+    for (auto& m : modules_)
+        m->OnShutdown();
+    // Scenes in reverse load order, then the kept objects. A teardown hook that spawns
+    // once every scene is gone lands in a fresh untitled one: sweep again for those.
+    for (int pass = 0; pass < 4 && (!loaded_.empty() || !ddolScene_->roots_.empty()); ++pass) {
+        std::vector<Scene*> order(loaded_.rbegin(), loaded_.rend());
+        order.push_back(ddolScene_);
+        for (Scene* s : order)
+            UnloadScene(s);
+        ProcessDestroyQueue();
+    }
     scheduler_.Clear();
     modules_.clear();
     current_ = nullptr;
@@ -39,7 +53,9 @@ Engine& Engine::Current() {
     return *current_;
 }
 
-bool Engine::HasCurrent() { return current_ != nullptr; }
+bool Engine::HasCurrent() {
+    return current_ != nullptr;
+}
 
 Scene* Engine::NewScene(int buildIndex, std::string name) {
     auto s = std::make_unique<Scene>();
@@ -74,27 +90,33 @@ void Engine::Tick(float dt) {
         ++steps;
         Time::deltaTime = Time::fixedDeltaTime;
         RunFixedUpdates();
-        for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnFixedStep();
+        for (size_t i = 0; i < modules_.size(); ++i)
+            modules_[i]->OnFixedStep();
         Time::deltaTime = frameDelta;
     }
     if (steps == 16) fixedAccumulator_ = 0.0;  // a stalled frame does not snowball
     // 5. input
-    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnInput();
+    for (size_t i = 0; i < modules_.size(); ++i)
+        modules_[i]->OnInput();
     // 6. Update
     RunUpdates(false);
     // 7. timed sequences, delayed calls, timers
     scheduler_.Tick();
     // 8. tweens
-    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnTweens();
+    for (size_t i = 0; i < modules_.size(); ++i)
+        modules_[i]->OnTweens();
     // 9. LateUpdate
     RunUpdates(true);
     // 10. web requests
-    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnWebPoll();
+    for (size_t i = 0; i < modules_.size(); ++i)
+        modules_[i]->OnWebPoll();
     // 11. render
-    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnRender();
+    for (size_t i = 0; i < modules_.size(); ++i)
+        modules_[i]->OnRender();
     // 12. deferred destruction
     ProcessDestroyQueue();
-    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnEndFrame();
+    for (size_t i = 0; i < modules_.size(); ++i)
+        modules_[i]->OnEndFrame();
 }
 
 // ---------------------------------------------------------------- behaviours
@@ -171,6 +193,7 @@ bool Engine::IsAwakeSuspended(const GameObject* go) const {
 
 void Engine::AttachAndAwaken(GameObject* go, Component* c) {
     if (!go->activeInHierarchy() || IsAwakeSuspended(go)) return;
+    HookScope scope(hookDepth_);
     if (!c->awoken_) {
         c->awoken_ = true;
         c->Awake();
@@ -193,8 +216,10 @@ void Engine::PropagateActive(GameObject* root) {
         if (now == g->activeInHierarchy_) continue;
         g->activeInHierarchy_ = now;
         changed.push_back(g);
-        for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it) stack.push_back(*it);
+        for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it)
+            stack.push_back(*it);
     }
+    HookScope scope(hookDepth_);
     for (const auto& h : changed) {
         GameObject* g = h.Get();
         if (!g || g->destroyed_) continue;
@@ -255,7 +280,8 @@ void Engine::Reparent(GameObject* go, GameObject* newParent) {
             GameObject* g = stack.back();
             stack.pop_back();
             g->scene_ = scene;
-            for (GameObject* c : g->children_) stack.push_back(c);
+            for (GameObject* c : g->children_)
+                stack.push_back(c);
         }
     }
     ++hierarchyVersion_;
@@ -266,7 +292,8 @@ void Engine::MarkDontDestroyOnLoad(Object* o) {
     GameObject* go = dynamic_cast<GameObject*>(o);
     if (auto* c = dynamic_cast<Component*>(o)) go = c->gameObject();
     if (!go) return;
-    while (go->parent_) go = go->parent_;  // the whole root goes
+    while (go->parent_)
+        go = go->parent_;  // the whole root goes
     if (go->scene_ == ddolScene_) return;
     std::erase(go->scene_->roots_, go);
     std::vector<GameObject*> stack{go};
@@ -274,7 +301,8 @@ void Engine::MarkDontDestroyOnLoad(Object* o) {
         GameObject* g = stack.back();
         stack.pop_back();
         g->scene_ = ddolScene_;
-        for (GameObject* c : g->children_) stack.push_back(c);
+        for (GameObject* c : g->children_)
+            stack.push_back(c);
     }
     ddolScene_->roots_.push_back(go);
     ++hierarchyVersion_;
@@ -291,7 +319,8 @@ void Engine::ForEachGameObject(const std::function<void(GameObject*)>& fn, bool 
             if (g->destroyed_) continue;
             if (!includeInactive && !g->activeInHierarchy_) continue;
             fn(g);
-            for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it) stack.push_back(*it);
+            for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it)
+                stack.push_back(*it);
         }
     }
 }
@@ -317,6 +346,15 @@ void Engine::DestroyObjectNow(Object* o) {
         Debug::LogError("Destroying a transform is not allowed; destroy its game object");
         return;
     }
+    if (hookDepth_ > 0) {
+        // The engine is still walking an object whose hook this is; deleting now would
+        // pull it out from under that walk.
+        Debug::LogError(
+            "DestroyImmediate is not allowed while objects are being activated, deactivated or destroyed; "
+            "destroying at the end of the frame instead");
+        RequestDestroy(o, 0.f);
+        return;
+    }
     o->DestroyNow();
 }
 
@@ -330,7 +368,8 @@ void Engine::ProcessDestroyQueue() {
     }
     if (behavioursHaveGaps_) {
         std::erase(behaviours_, nullptr);
-        for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourIndex_ = i;
+        for (size_t i = 0; i < behaviours_.size(); ++i)
+            behaviours_[i]->behaviourIndex_ = i;
         behavioursHaveGaps_ = false;
     }
 }
@@ -345,8 +384,10 @@ void Engine::DestroyGameObject(GameObject* go) {
         if (g->destroyed_) continue;
         g->destroyed_ = true;
         tree.push_back(g);
-        for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it) stack.push_back(*it);
+        for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it)
+            stack.push_back(*it);
     }
+    HookScope scope(hookDepth_);
     for (GameObject* g : tree) {
         scheduler_.StopAllOf(g);
         for (size_t i = 0; i < g->components_.size(); ++i) {
@@ -373,6 +414,7 @@ void Engine::DestroyGameObject(GameObject* go) {
 void Engine::DestroyComponent(Component* c) {
     if (c->destroyed_) return;
     c->destroyed_ = true;
+    HookScope scope(hookDepth_);
     if (c->enableCalled_) {
         c->enableCalled_ = false;
         c->OnDisable();
@@ -386,8 +428,12 @@ void Engine::DestroyComponent(Component* c) {
     if (it != list.end()) list.erase(it);
 }
 
-void GameObject::DestroyNow() { Engine::Current().DestroyGameObject(this); }
-void Component::DestroyNow() { Engine::Current().DestroyComponent(this); }
+void GameObject::DestroyNow() {
+    Engine::Current().DestroyGameObject(this);
+}
+void Component::DestroyNow() {
+    Engine::Current().DestroyComponent(this);
+}
 
 // ---------------------------------------------------------------- scenes
 
@@ -399,7 +445,9 @@ int Engine::sceneCountInBuildSettings() const {
     return registered_.empty() ? 0 : registered_.rbegin()->first + 1;
 }
 
-int Engine::sceneCount() const { return int(loaded_.size()); }
+int Engine::sceneCount() const {
+    return int(loaded_.size());
+}
 
 Scene* Engine::GetSceneAt(int i) const {
     if (i < 0 || i >= int(loaded_.size())) {
@@ -466,9 +514,26 @@ Scene* Engine::LoadNow(int buildIndex, LoadSceneMode mode) {
 }
 
 void Engine::UnloadScene(Scene* s) {
-    auto roots = s->roots_;
-    for (GameObject* g : roots) DestroyGameObject(g);
-    s->roots_.clear();
+    // Teardown hooks may destroy or reparent other roots, or spawn new ones into this
+    // scene: walk handles, and go again until nothing is left. If spawning never stops,
+    // close the scene first so the last pass's spawns land in a scene that stays.
+    constexpr int kPasses = 8;
+    for (int pass = 0; pass <= kPasses; ++pass) {
+        std::vector<Handle<GameObject>> roots;
+        for (GameObject* g : s->roots_)
+            if (!g->destroyed_) roots.push_back(g);  // ones mid-destruction are going already
+        if (roots.empty()) break;
+        if (pass == kPasses) {
+            Debug::LogError(fmt::format("Scene '{}' keeps gaining objects while it unloads", s->name));
+            CloseScene(s);
+        }
+        for (const auto& h : roots)
+            if (GameObject* g = h.Get()) DestroyGameObject(g);
+    }
+    CloseScene(s);
+}
+
+void Engine::CloseScene(Scene* s) {
     s->isLoaded = false;
     std::erase(loaded_, s);
     if (activeScene_ == s) activeScene_ = nullptr;
@@ -477,7 +542,8 @@ void Engine::UnloadScene(Scene* s) {
 Scene* Engine::BuildScene(int buildIndex, LoadSceneMode mode) {
     if (mode == LoadSceneMode::Single) {
         auto old = loaded_;
-        for (Scene* s : old) UnloadScene(s);
+        for (Scene* s : old)
+            UnloadScene(s);
     }
     const SceneEntry& entry = registered_.at(buildIndex);
     Scene* scene = NewScene(buildIndex, entry.name);
@@ -492,7 +558,8 @@ Scene* Engine::BuildScene(int buildIndex, LoadSceneMode mode) {
 
     // Awake and OnEnable for the active objects, in hierarchy order.
     auto roots = scene->roots_;
-    for (GameObject* g : roots) AwakenTree(g);
+    for (GameObject* g : roots)
+        AwakenTree(g);
     for (size_t i = 0; i < sceneLoaded_.size(); ++i) {
         auto fn = sceneLoaded_[i].second;
         fn(scene, mode);
@@ -507,7 +574,8 @@ void Engine::AwakenTree(GameObject* go) {
         AttachAndAwaken(go, go->components_[i].get());
     }
     auto children = go->children_;
-    for (GameObject* c : children) AwakenTree(c);
+    for (GameObject* c : children)
+        AwakenTree(c);
 }
 
 int Engine::AddSceneLoaded(std::function<void(Scene*, LoadSceneMode)> fn) {

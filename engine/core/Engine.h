@@ -113,6 +113,7 @@ private:
     void RunUpdates(bool late);
     void ProcessDestroyQueue();
     void UnloadScene(Scene* s);
+    void CloseScene(Scene* s);
     Scene* BuildScene(int buildIndex, LoadSceneMode mode);
     void AwakenTree(GameObject* go);
     Scene* NewScene(int buildIndex, std::string name);
@@ -139,6 +140,7 @@ private:
     double fixedAccumulator_ = 0.0;
     uint64_t hierarchyVersion_ = 0;
     bool shuttingDown_ = false;
+    int hookDepth_ = 0;  // > 0 while activation or destruction hooks run
 };
 
 }  // namespace engine

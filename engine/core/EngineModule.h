@@ -11,8 +11,8 @@ public:
     virtual void OnTweens() {}     // after timed sequences
     virtual void OnWebPoll() {}    // after LateUpdate
     virtual void OnRender() {}
-    virtual void OnEndFrame() {}   // after deferred destruction
-    virtual void OnShutdown() {}   // before the scenes are torn down
+    virtual void OnEndFrame() {}  // after deferred destruction
+    virtual void OnShutdown() {}  // before the scenes are torn down
 };
 
 }  // namespace engine

@@ -17,7 +17,8 @@ GameObject::GameObject(std::string n) : name(std::move(n)) {
 GameObject::~GameObject() {
     // Children first: their transforms reach up to ours.
     auto children = std::move(children_);
-    for (GameObject* c : children) delete c;
+    for (GameObject* c : children)
+        delete c;
     components_.clear();
 }
 

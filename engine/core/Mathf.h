@@ -19,12 +19,16 @@ struct Mathf {
     static float InverseLerp(float a, float b, float v) { return a == b ? 0.f : Clamp01((v - a) / (b - a)); }
     static float Abs(float v) { return std::fabs(v); }
     static float Sign(float v) { return v >= 0.f ? 1.f : -1.f; }
-    static float Approximately(float a, float b) { return std::fabs(a - b) < 1e-5f * std::max(1.f, std::max(std::fabs(a), std::fabs(b))); }
+    static bool Approximately(float a, float b) {
+        return std::fabs(a - b) < 1e-5f * std::max(1.f, std::max(std::fabs(a), std::fabs(b)));
+    }
     static float MoveTowards(float current, float target, float maxDelta) {
         if (std::fabs(target - current) <= maxDelta) return target;
         return current + Sign(target - current) * maxDelta;
     }
-    static float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.f, length); }
+    static float Repeat(float t, float length) {
+        return Clamp(t - std::floor(t / length) * length, 0.f, length);
+    }
     static float PingPong(float t, float length) {
         t = Repeat(t, length * 2.f);
         return length - std::fabs(t - length);

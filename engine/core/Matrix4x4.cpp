@@ -28,7 +28,8 @@ Matrix4x4 Matrix4x4::TRS(Vector3 t, const Quaternion& r, Vector3 s) {
 Matrix4x4 Matrix4x4::Perspective(float fovYDeg, float aspect, float n, float f) {
     float tanHalf = std::tan(fovYDeg * Mathf::Deg2Rad * 0.5f);
     Matrix4x4 out;
-    for (float& v : out.m) v = 0.f;
+    for (float& v : out.m)
+        v = 0.f;
     out(0, 0) = 1.f / (aspect * tanHalf);
     out(1, 1) = 1.f / tanHalf;
     out(2, 2) = (f + n) / (f - n);
@@ -53,7 +54,8 @@ Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c) {
             float sum = 0.f;
-            for (int k = 0; k < 4; ++k) sum += (*this)(r, k) * o(k, c);
+            for (int k = 0; k < 4; ++k)
+                sum += (*this)(r, k) * o(k, c);
             out(r, c) = sum;
         }
     return out;
@@ -122,7 +124,8 @@ Matrix4x4 Matrix4x4::inverse() const {
     Matrix4x4 out;
     if (std::fabs(det) < 1e-20f) return out;
     float invDet = 1.f / det;
-    for (int i = 0; i < 16; ++i) out.m[i] = inv[i] * invDet;
+    for (int i = 0; i < 16; ++i)
+        out.m[i] = inv[i] * invDet;
     return out;
 }
 

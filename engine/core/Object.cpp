@@ -29,7 +29,9 @@ void ObjectRegistry::Unregister(uint32_t index) {
 }
 
 Object::Object() : slot_(ObjectRegistry::Register(this)) {}
-Object::~Object() { ObjectRegistry::Unregister(slot_); }
+Object::~Object() {
+    ObjectRegistry::Unregister(slot_);
+}
 
 void Object::Destroy(Object* o, float delay) {
     if (!o) return;

@@ -48,7 +48,8 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
     Vector3 f = forward.normalized();
     if (f.sqrMagnitude() < 1e-12f) return identity();
     Vector3 r = Vector3::Cross(up, f);
-    if (r.sqrMagnitude() < 1e-10f) r = Vector3::Cross(std::fabs(f.y) < 0.9f ? Vector3::up() : Vector3::right(), f);
+    if (r.sqrMagnitude() < 1e-10f)
+        r = Vector3::Cross(std::fabs(f.y) < 0.9f ? Vector3::up() : Vector3::right(), f);
     r = r.normalized();
     Vector3 u = Vector3::Cross(f, r);
     return FromBasis(r, u, f);
@@ -84,7 +85,8 @@ Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b0,
         d = -d;
     }
     if (d > 0.9995f) {
-        Quaternion r{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
+        Quaternion r{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
+                     a.w + (b.w - a.w) * t};
         return r.normalized();
     }
     float theta = std::acos(d);

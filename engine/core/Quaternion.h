@@ -18,7 +18,9 @@ struct Quaternion {
     static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
     static Quaternion FromToRotation(Vector3 from, Vector3 to);
     static Quaternion Inverse(const Quaternion& q) { return {-q.x, -q.y, -q.z, q.w}; }
-    static float Dot(const Quaternion& a, const Quaternion& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    static float Dot(const Quaternion& a, const Quaternion& b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
     static float Angle(const Quaternion& a, const Quaternion& b);
     static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
     static Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t);

@@ -6,12 +6,20 @@ namespace engine {
 namespace {
 std::mt19937_64 g_rng{12345};
 
-double Unit() { return double(g_rng() >> 11) * (1.0 / 9007199254740992.0); }  // [0, 1)
-double UnitInclusive() { return double(g_rng() >> 11) * (1.0 / 9007199254740991.0); }  // [0, 1]
+double Unit() {
+    return double(g_rng() >> 11) * (1.0 / 9007199254740992.0);
+}  // [0, 1)
+double UnitInclusive() {
+    return double(g_rng() >> 11) * (1.0 / 9007199254740991.0);
+}  // [0, 1]
 }  // namespace
 
-void Random::InitState(uint64_t seed) { g_rng.seed(seed); }
-std::mt19937_64& Random::generator() { return g_rng; }
+void Random::InitState(uint64_t seed) {
+    g_rng.seed(seed);
+}
+std::mt19937_64& Random::generator() {
+    return g_rng;
+}
 
 int Random::Range(int a, int b) {
     if (b <= a) return a;
@@ -19,8 +27,12 @@ int Random::Range(int a, int b) {
     return int(int64_t(a) + int64_t(g_rng() % span));
 }
 
-float Random::Range(float a, float b) { return float(a + (b - a) * UnitInclusive()); }
-float Random::value() { return float(UnitInclusive()); }
+float Random::Range(float a, float b) {
+    return float(a + (b - a) * UnitInclusive());
+}
+float Random::value() {
+    return float(UnitInclusive());
+}
 
 Vector2 Random::insideUnitCircle() {
     double r = std::sqrt(Unit());

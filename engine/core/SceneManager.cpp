@@ -16,17 +16,28 @@ void AsyncOperation::Complete() {
     isDone = true;
     progress = 1.f;
     auto callbacks = std::move(completed_);
-    for (auto& fn : callbacks) fn(*this);
+    for (auto& fn : callbacks)
+        fn(*this);
 }
 
 void SceneManager::RegisterScene(int buildIndex, std::string name, SceneBuilder builder) {
     Engine::Current().RegisterScene(buildIndex, std::move(name), std::move(builder));
 }
-int SceneManager::sceneCountInBuildSettings() { return Engine::Current().sceneCountInBuildSettings(); }
-int SceneManager::sceneCount() { return Engine::Current().sceneCount(); }
-Scene* SceneManager::GetSceneAt(int index) { return Engine::Current().GetSceneAt(index); }
-Scene* SceneManager::GetActiveScene() { return Engine::Current().activeScene(); }
-void SceneManager::SetActiveScene(Scene* scene) { Engine::Current().SetActiveScene(scene); }
+int SceneManager::sceneCountInBuildSettings() {
+    return Engine::Current().sceneCountInBuildSettings();
+}
+int SceneManager::sceneCount() {
+    return Engine::Current().sceneCount();
+}
+Scene* SceneManager::GetSceneAt(int index) {
+    return Engine::Current().GetSceneAt(index);
+}
+Scene* SceneManager::GetActiveScene() {
+    return Engine::Current().activeScene();
+}
+void SceneManager::SetActiveScene(Scene* scene) {
+    Engine::Current().SetActiveScene(scene);
+}
 Scene* SceneManager::GetSceneByBuildIndex(int buildIndex) {
     return Engine::Current().GetSceneByBuildIndex(buildIndex);
 }
@@ -45,6 +56,8 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene* scene) {
 int SceneManager::AddSceneLoaded(std::function<void(Scene*, LoadSceneMode)> fn) {
     return Engine::Current().AddSceneLoaded(std::move(fn));
 }
-void SceneManager::RemoveSceneLoaded(int id) { Engine::Current().RemoveSceneLoaded(id); }
+void SceneManager::RemoveSceneLoaded(int id) {
+    Engine::Current().RemoveSceneLoaded(id);
+}
 
 }  // namespace engine

@@ -37,7 +37,8 @@ public:
     static Scene* GetSceneByBuildIndex(int buildIndex);
 
     // Builds the scene at step 2 of a later frame; Single unloads every other scene first.
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
+                                                          LoadSceneMode mode = LoadSceneMode::Single);
     // Builds it now (start-up only).
     static Scene* LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(int buildIndex);

@@ -19,7 +19,8 @@ void Transform::MarkChanged() {
         Transform* t = stack.back();
         stack.pop_back();
         t->changeStamp_ = stamp;
-        for (GameObject* c : t->gameObject()->children()) stack.push_back(c->transform());
+        for (GameObject* c : t->gameObject()->children())
+            stack.push_back(c->transform());
     }
 }
 
@@ -112,6 +113,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     GameObject* go = gameObject();
     GameObject* np = newParent ? newParent->gameObject() : nullptr;
     if (np == go->parent()) return;
+    // Moving into or out of a tree that is mid-destruction would leave a half-destroyed
+    // object behind, or delete a live one without its hooks.
+    if (go->destroyed_ || (np && np->destroyed_)) {
+        Debug::LogError(fmt::format("SetParent: \"{}\" or its new parent is being destroyed", go->name));
+        return;
+    }
     for (GameObject* a = np; a; a = a->parent()) {
         if (a == go) {
             Debug::LogError("SetParent: a transform cannot become its own descendant");
@@ -140,7 +147,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     OnTransformParentChanged();
 }
 
-int Transform::childCount() const { return int(gameObject()->children().size()); }
+int Transform::childCount() const {
+    return int(gameObject()->children().size());
+}
 
 Transform* Transform::GetChild(int index) const {
     const auto& ch = gameObject()->children();
@@ -170,8 +179,12 @@ void Transform::SetSiblingIndex(int index) {
     Engine::Current().NotifyHierarchyOrderChanged();
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(INT32_MAX); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(INT32_MAX);
+}
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 Transform* Transform::Find(std::string_view path) const {
     const Transform* cur = this;
@@ -199,7 +212,8 @@ bool Transform::IsChildOf(const Transform* other) const {
 
 Transform* Transform::root() const {
     const Transform* t = this;
-    while (t->parent()) t = t->parent();
+    while (t->parent())
+        t = t->parent();
     return const_cast<Transform*>(t);
 }
 

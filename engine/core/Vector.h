@@ -40,7 +40,9 @@ struct Vector2 {
     static Vector2 LerpUnclamped(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
 };
 
-inline Vector2 operator*(float s, Vector2 v) { return v * s; }
+inline Vector2 operator*(float s, Vector2 v) {
+    return v * s;
+}
 
 // Left-handed, y up, z forward along the track.
 struct Vector3 {
@@ -99,14 +101,17 @@ struct Vector3 {
         if (denom < 1e-15f) return 0.f;
         return std::acos(Mathf::Clamp(Dot(a, b) / denom, -1.f, 1.f)) * Mathf::Rad2Deg;
     }
-    static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float dt) {
+    static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
+                              float dt) {
         return {Mathf::SmoothDamp(current.x, target.x, velocity.x, smoothTime, dt),
                 Mathf::SmoothDamp(current.y, target.y, velocity.y, smoothTime, dt),
                 Mathf::SmoothDamp(current.z, target.z, velocity.z, smoothTime, dt)};
     }
 };
 
-inline Vector3 operator*(float s, Vector3 v) { return v * s; }
+inline Vector3 operator*(float s, Vector3 v) {
+    return v * s;
+}
 
 struct Vector4 {
     float x = 0.f, y = 0.f, z = 0.f, w = 0.f;

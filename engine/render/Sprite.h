@@ -12,8 +12,8 @@ namespace engine {
 struct Sprite {
     std::string name;
     std::shared_ptr<Texture2D> texture;
-    Rect rect;                     // pixels within the texture
-    Vector2 pivot{0.5f, 0.5f};     // normalised
+    Rect rect;                  // pixels within the texture
+    Vector2 pivot{0.5f, 0.5f};  // normalised
     float pixelsPerUnit = 100.f;
 };
 

@@ -1,10 +1,18 @@
 #include "engine/render/Texture2D.h"
 
+#include <algorithm>
+
 namespace engine {
+namespace {
+uint64_t g_nextUid = 1;
+}
 
 Texture2D::Texture2D(int width, int height, std::string name)
-    : width_(width > 0 ? width : 1), height_(height > 0 ? height : 1), name_(std::move(name)),
-      pixels_(size_t(width_) * size_t(height_) * 4, 255) {}
+    : width_(width > 0 ? width : 1),
+      height_(height > 0 ? height : 1),
+      name_(std::move(name)),
+      pixels_(size_t(width_) * size_t(height_) * 4, 255),
+      uid_(g_nextUid++) {}
 
 std::vector<uint8_t>& Texture2D::MutablePixels() {
     ++version_;
@@ -16,6 +24,13 @@ void Texture2D::SetPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t 
     size_t i = (size_t(y) * size_t(width_) + size_t(x)) * 4;
     pixels_[i] = r, pixels_[i + 1] = g, pixels_[i + 2] = b, pixels_[i + 3] = a;
     ++version_;
+}
+
+Texture2D::Rgba Texture2D::GetPixel(int x, int y) const {
+    x = std::clamp(x, 0, width_ - 1);
+    y = std::clamp(y, 0, height_ - 1);
+    size_t i = (size_t(y) * size_t(width_) + size_t(x)) * 4;
+    return {pixels_[i], pixels_[i + 1], pixels_[i + 2], pixels_[i + 3]};
 }
 
 }  // namespace engine

@@ -16,9 +16,13 @@ constexpr double kTimeSlack = 1e-6;
 RoutineEntry* g_current = nullptr;
 }  // namespace
 
-RoutineEntry* Scheduler::current() { return g_current; }
+RoutineEntry* Scheduler::current() {
+    return g_current;
+}
 
-Scheduler::~Scheduler() { Clear(); }
+Scheduler::~Scheduler() {
+    Clear();
+}
 
 void Scheduler::Clear() {
     for (auto& e : routines_)
@@ -93,7 +97,9 @@ void Scheduler::StopAllOf(const GameObject* owner) {
     }
 }
 
-bool Scheduler::IsRunning(CoroutineHandle handle) const { return byId_.count(handle.id) > 0; }
+bool Scheduler::IsRunning(CoroutineHandle handle) const {
+    return byId_.count(handle.id) > 0;
+}
 
 uint64_t Scheduler::Invoke(Component* owner, std::function<void()> fn, float delay, float rate) {
     uint64_t id = nextId_++;
@@ -118,7 +124,8 @@ bool Scheduler::HasInvokes(const Component* owner) const {
 }
 
 void Scheduler::AddTimer(std::shared_ptr<bool> alive, std::function<void()> fn, float delay, float period) {
-    timers_.push_back({std::move(alive), std::move(fn), Time::unscaledTimeExact + std::max(0.f, delay), period});
+    timers_.push_back(
+        {std::move(alive), std::move(fn), Time::unscaledTimeExact + std::max(0.f, delay), period});
 }
 
 void Scheduler::DestroyLater(Object* target, float delay) {
@@ -127,12 +134,19 @@ void Scheduler::DestroyLater(Object* target, float delay) {
 
 bool Scheduler::Ready(const RoutineEntry& e) const {
     switch (e.kind) {
-        case WaitKind::Scaled: return Time::timeExact >= e.until - kTimeSlack;
-        case WaitKind::Realtime: return Time::unscaledTimeExact >= e.until - kTimeSlack;
-        case WaitKind::NextFrame: return Time::frameCount > e.frame;
-        case WaitKind::Until: return Time::frameCount > e.frame && e.predicate && e.predicate();
-        case WaitKind::While: return Time::frameCount > e.frame && !(e.predicate && e.predicate());
-        case WaitKind::None: return true;
+        // A wait never ends on the frame it began, even a zero one.
+        case WaitKind::Scaled:
+            return Time::frameCount > e.frame && Time::timeExact >= e.until - kTimeSlack;
+        case WaitKind::Realtime:
+            return Time::frameCount > e.frame && Time::unscaledTimeExact >= e.until - kTimeSlack;
+        case WaitKind::NextFrame:
+            return Time::frameCount > e.frame;
+        case WaitKind::Until:
+            return Time::frameCount > e.frame && e.predicate && e.predicate();
+        case WaitKind::While:
+            return Time::frameCount > e.frame && !(e.predicate && e.predicate());
+        case WaitKind::None:
+            return true;
     }
     return true;
 }
@@ -160,8 +174,8 @@ void Scheduler::Tick() {
             continue;
         }
         // A repeating call that fell behind catches up, within reason.
-        for (int guard = 0; guard < 64 && !invokes_[i].cancelled &&
-                            Time::timeExact >= invokes_[i].next - kTimeSlack;
+        for (int guard = 0;
+             guard < 64 && !invokes_[i].cancelled && Time::timeExact >= invokes_[i].next - kTimeSlack;
              ++guard) {
             if (invokes_[i].rate < 0.f)
                 invokes_[i].cancelled = true;
@@ -203,7 +217,8 @@ void Scheduler::Tick() {
         }
         return false;
     });
-    for (Object* o : due) Object::Destroy(o);
+    for (Object* o : due)
+        Object::Destroy(o);
 }
 
 }  // namespace engine

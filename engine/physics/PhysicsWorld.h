@@ -1,0 +1,147 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/EngineModule.h"
+#include "engine/core/Object.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector.h"
+#include "engine/physics/TriggerTracker.h"
+
+class btBroadphaseInterface;
+class btCollisionDispatcher;
+class btCollisionObject;
+class btConvexShape;
+class btDefaultCollisionConfiguration;
+class btDiscreteDynamicsWorld;
+class btSequentialImpulseConstraintSolver;
+class btSphereShape;
+class btTransform;
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+class Transform;
+struct RaycastHit;
+
+// The physics scene: one Bullet world, stepped once per fixed step of Time::fixedDeltaTime.
+// Install with engine.AddModule<PhysicsWorld>(); colliders and bodies join it while enabled and
+// active. Each step: static and kinematic colliders whose transform moved are moved, the world steps,
+// dynamic bodies write their pose back, and trigger overlaps found in the contact manifolds (plus
+// sweeps of fast movers) are diffed with the previous step and reported.
+class PhysicsWorld : public EngineModule {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The current engine's world; null (logged once) when none is installed.
+    static PhysicsWorld* Find();
+
+    Vector3 gravity() const { return gravity_; }
+    void SetGravity(Vector3 value);
+
+    void OnFixedStep() override;
+    void OnShutdown() override;
+
+    // Moves longer than this in one step are jumps, not swept (default 10 units: 500 units per second).
+    float maxSweepDistance() const { return maxSweepDistance_; }
+    void SetMaxSweepDistance(float value);
+
+    // Closest hit along the ray within maxDistance; sees colliders where their transforms are now.
+    bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit,
+                 bool hitTriggers = true);
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+
+    struct StaticEntry {
+        Collider* collider;
+        Transform* transform;
+        uint64_t stamp;
+    };
+    // A collider that moves with a kinematic body or follows a dynamic body's transform.
+    struct FollowerEntry {
+        Collider* collider;
+        Transform* transform;
+        uint64_t stamp;
+        Vector3 lastPosition;  // pose at the previous step, where fast moves are swept from
+        Quaternion lastRotation;
+    };
+    struct BodyEntry {
+        Rigidbody* body;
+        Transform* transform;
+        uint64_t stamp;  // the transform's stamp after the last write-back
+        Vector3 lastPosition;
+        Quaternion lastRotation;
+    };
+    struct SweepJob {
+        Collider* collider;
+        const btCollisionObject* object;
+        Vector3 fromPosition, toPosition;
+        Quaternion fromRotation, toRotation;
+    };
+
+    // Membership, called by colliders and bodies.
+    void Join(Collider* c);
+    void Leave(Collider* c);
+    void MarkDirty(Collider* c);
+    void JoinBody(Rigidbody* rb);
+    void LeaveBody(Rigidbody* rb);
+    void MarkBodyDirty(Rigidbody* rb);
+    void BodyModeChanged(Rigidbody* rb);
+    void ApplyBodySettings(Rigidbody* rb);
+    void MarkTeleported(Rigidbody* rb);
+
+    // Building.
+    void Flush();
+    void Rebuild(Collider* c);
+    void RebuildBody(Rigidbody* rb);
+    void DropCollider(Collider* c);
+    void DetachBody(Rigidbody* rb);
+    void ReattachColliders(Rigidbody* rb);
+    void AdoptExisting();
+
+    // The step.
+    void SyncTransforms();
+    void PrepareSweeps();
+    void ApplyPendingForces();
+    void WriteBackBodies();
+    void ScanManifolds();
+    void RunSweeps();
+    void QueueSweepIfFast(Collider* c, const btCollisionObject* object, const btTransform& from,
+                          const btTransform& to);
+
+    Collider* ColliderOf(const btCollisionObject* o, int childIndex) const;
+    static bool Reports(const Collider* a, const Collider* b);
+
+    std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<btSphereShape> placeholderShape_;  // for bodies without a solid collider
+    Vector3 gravity_{0.f, -9.81f, 0.f};
+    float maxSweepDistance_ = 10.f;
+
+    std::vector<Collider*> joined_;
+    std::vector<Rigidbody*> joinedBodies_;
+    std::vector<StaticEntry> statics_;
+    std::vector<FollowerEntry> followers_;
+    std::vector<BodyEntry> bodies_;  // dynamic bodies in the Bullet world
+    std::vector<Handle<Collider>> dirtyColliders_;
+    std::vector<Handle<Rigidbody>> dirtyBodies_;
+    std::vector<btCollisionObject*> wokenStatics_;  // moved statics, active for one step
+    std::vector<SweepJob> sweepJobs_;
+    std::vector<Handle<Rigidbody>> teleported_;
+    TriggerTracker triggers_;
+    uint32_t nextSerial_ = 1;
+    bool stepping_ = false;
+};
+
+}  // namespace engine

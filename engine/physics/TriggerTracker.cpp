@@ -1,0 +1,126 @@
+#include "engine/physics/TriggerTracker.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+namespace {
+bool ByKey(const auto& x, const auto& y) {
+    return x.key < y.key;
+}
+}  // namespace
+
+TriggerTracker::Pair TriggerTracker::MakePair(Collider* a, Collider* b, float fraction) {
+    if (a->serial_ > b->serial_) std::swap(a, b);
+    return {(uint64_t(a->serial_) << 32) | b->serial_, a, b, a->serial_, b->serial_, fraction};
+}
+
+void TriggerTracker::AddOverlap(Collider* a, Collider* b) {
+    current_.push_back(MakePair(a, b, 1.f));
+}
+
+void TriggerTracker::AddSweep(Collider* a, Collider* b, float fraction) {
+    sweeps_.push_back(MakePair(a, b, fraction));
+}
+
+void TriggerTracker::Forget(const Collider* c) {
+    std::erase_if(pairs_, [s = c->serial_](const Pair& p) { return p.serialA == s || p.serialB == s; });
+}
+
+void TriggerTracker::Clear() {
+    pairs_.clear();
+    current_.clear();
+    sweeps_.clear();
+    events_.clear();
+}
+
+void TriggerTracker::CollectEvents() {
+    // Several contact points or sweeps name the same pair; keep one, the earliest along the move.
+    std::sort(current_.begin(), current_.end(), ByKey<Pair, Pair>);
+    current_.erase(
+        std::unique(current_.begin(), current_.end(), [](auto& x, auto& y) { return x.key == y.key; }),
+        current_.end());
+    std::sort(sweeps_.begin(), sweeps_.end(), [](const Pair& x, const Pair& y) {
+        return x.key != y.key ? x.key < y.key : x.fraction < y.fraction;
+    });
+    sweeps_.erase(
+        std::unique(sweeps_.begin(), sweeps_.end(), [](auto& x, auto& y) { return x.key == y.key; }),
+        sweeps_.end());
+    auto sweptAt = [&](uint64_t key) {
+        auto it = std::lower_bound(sweeps_.begin(), sweeps_.end(), key,
+                                   [](const Pair& p, uint64_t k) { return p.key < k; });
+        return it != sweeps_.end() && it->key == key ? it->fraction : 1.f;
+    };
+    auto has = [](const std::vector<Pair>& set, uint64_t key) {
+        return std::binary_search(set.begin(), set.end(), Pair{key, {}, {}, 0, 0, 0.f}, ByKey<Pair, Pair>);
+    };
+
+    events_.clear();
+    // Pairs that ended: they separated before anything new was reached.
+    for (const Pair& p : pairs_)
+        if (!has(current_, p.key)) events_.push_back({p.a, p.b, p.serialA, p.serialB, false, -1.f});
+    for (const Pair& p : current_)
+        if (!has(pairs_, p.key)) events_.push_back({p.a, p.b, p.serialA, p.serialB, true, sweptAt(p.key)});
+    // Passed through within the step: in and out, in the order they were met.
+    for (const Pair& p : sweeps_) {
+        if (has(pairs_, p.key) || has(current_, p.key)) continue;
+        events_.push_back({p.a, p.b, p.serialA, p.serialB, true, p.fraction});
+        events_.push_back({p.a, p.b, p.serialA, p.serialB, false, p.fraction});
+    }
+    std::stable_sort(events_.begin(), events_.end(),
+                     [](const Event& x, const Event& y) { return x.order < y.order; });
+
+    pairs_.swap(current_);
+    current_.clear();
+    sweeps_.clear();
+}
+
+void TriggerTracker::Finish() {
+    assert(!delivering_ && "trigger callbacks may not step the physics world");
+    CollectEvents();
+    delivering_ = true;
+    // Callbacks never add events, so walking by index over a stable vector is safe.
+    for (size_t i = 0; i < events_.size(); ++i)
+        Deliver(events_[i]);
+    delivering_ = false;
+    events_.clear();
+}
+
+bool TriggerTracker::StillIn(const Handle<Collider>& h, uint32_t serial) {
+    Collider* c = h.Get();
+    return c && c->world_ && c->serial_ == serial;
+}
+
+void TriggerTracker::Deliver(const Event& e) {
+    if (!StillIn(e.a, e.serialA) || !StillIn(e.b, e.serialB)) return;
+    Notify(e.a.Get(), e.b.Get(), e.serialA, e.serialB, e.enter);
+    if (!StillIn(e.a, e.serialA) || !StillIn(e.b, e.serialB)) return;
+    Notify(e.b.Get(), e.a.Get(), e.serialB, e.serialA, e.enter);
+}
+
+void TriggerTracker::Notify(Collider* self, Collider* other, uint32_t serialSelf, uint32_t serialOther,
+                            bool enter) {
+    Handle<Collider> selfHandle = self, otherHandle = other;
+    // A callback may add or destroy components of this object: walk a snapshot of handles.
+    std::vector<Handle<Component>> targets;
+    const auto& components = self->gameObject()->components();
+    targets.reserve(components.size());
+    for (const auto& c : components)
+        targets.emplace_back(c.get());
+    for (const Handle<Component>& h : targets) {
+        if (!StillIn(selfHandle, serialSelf) || !StillIn(otherHandle, serialOther)) return;
+        Component* c = h.Get();
+        if (!c) continue;
+        if (enter)
+            c->OnTriggerEnter(other);
+        else
+            c->OnTriggerExit(other);
+    }
+}
+
+}  // namespace engine

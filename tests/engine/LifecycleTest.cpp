@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Core.h"
+
+using namespace engine;
+
+namespace {
+
+// Every hook of every probe lands here as "<Hook> <object name>", interleaved with the
+// driver's own marks ("tick" before each frame), so one list shows the whole order.
+std::vector<std::string> g_journal;
+
+class Probe : public Component {
+public:
+    std::function<void(Probe&)> onUpdate;
+    std::function<void(Probe&)> onDestroy;
+
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override {
+        Note("Update");
+        if (onUpdate) onUpdate(*this);
+    }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override {
+        Note("OnDestroy");
+        if (onDestroy) onDestroy(*this);
+    }
+
+    // Notes every frame it is resumed, to show whether it keeps running.
+    Coroutine Ticker() {
+        for (;;) {
+            co_await NextFrame{};
+            Note("step");
+        }
+    }
+
+private:
+    void Note(const char* hook) { g_journal.push_back(std::string(hook) + " " + gameObject()->name); }
+};
+
+struct World {
+    Engine& engine;
+
+    Probe* Make(const std::string& name, GameObject* parent = nullptr) {
+        auto* go = GameObject::Create(name, parent ? parent->transform() : nullptr);
+        return go->AddComponent<Probe>();
+    }
+    GameObject* Plain(const std::string& name, GameObject* parent = nullptr) {
+        return GameObject::Create(name, parent ? parent->transform() : nullptr);
+    }
+    void Tick(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            Mark("tick");
+            engine.Tick(1.f / 60.f);
+        }
+    }
+    void Mark(const std::string& text) { g_journal.push_back(text); }
+    // Scene 1: one active probe "s" and one inactive probe "off", with marks around the build.
+    void RegisterLevel() {
+        SceneManager::RegisterScene(1, "Level", [this](Scene&) {
+            Mark("build begin");
+            Make("s");
+            Make("off")->gameObject()->SetActive(false);
+            Mark("build end");
+        });
+    }
+};
+
+struct Scenario {
+    std::string name;
+    std::function<void(World&)> run;
+    std::vector<std::string> expected;
+};
+void PrintTo(const Scenario& s, std::ostream* os) {
+    *os << s.name;
+}
+
+const std::vector<Scenario> kScenarios = {
+    {"ActiveObject",
+     [](World& w) {
+         w.Make("a");
+         w.Tick(3);
+     },
+     {"Awake a", "OnEnable a",                        //
+      "tick", "Start a", "Update a", "LateUpdate a",  //
+      "tick", "Update a", "LateUpdate a",             //
+      "tick", "Update a", "LateUpdate a"}},
+
+    {"CreatedUnderInactiveParent",
+     [](World& w) {
+         GameObject* p = w.Plain("p");
+         p->SetActive(false);
+         w.Make("c", p);
+         w.Tick();
+         w.Mark("activate");
+         p->SetActive(true);
+         w.Tick();
+     },
+     {"tick",                               //
+      "activate", "Awake c", "OnEnable c",  //
+      "tick", "Start c", "Update c", "LateUpdate c"}},
+
+    {"DeactivateParentStopsChildrenToo",
+     [](World& w) {
+         Probe* p = w.Make("p");
+         w.Make("c", p->gameObject());
+         w.Tick();
+         w.Mark("deactivate");
+         p->gameObject()->SetActive(false);
+         w.Tick(2);
+     },
+     {"Awake p", "OnEnable p", "Awake c", "OnEnable c",                                      //
+      "tick", "Start p", "Start c", "Update p", "Update c", "LateUpdate p", "LateUpdate c",  //
+      "deactivate", "OnDisable p", "OnDisable c",                                            //
+      "tick", "tick"}},
+
+    {"ReactivateRunsOnEnableOnly",
+     [](World& w) {
+         Probe* a = w.Make("a");
+         w.Tick();
+         a->gameObject()->SetActive(false);
+         w.Tick();
+         w.Mark("reactivate");
+         a->gameObject()->SetActive(true);
+         w.Tick();
+     },
+     {"Awake a", "OnEnable a",                        //
+      "tick", "Start a", "Update a", "LateUpdate a",  //
+      "OnDisable a", "tick",                          //
+      "reactivate", "OnEnable a",                     //
+      "tick", "Update a", "LateUpdate a"}},
+
+    {"ComponentDisableKeepsCoroutines",
+     [](World& w) {
+         Probe* a = w.Make("a");
+         a->StartCoroutine(a->Ticker());
+         w.Tick();
+         w.Mark("disable");
+         a->SetEnabled(false);
+         w.Tick();
+         w.Mark("enable");
+         a->SetEnabled(true);
+         w.Tick();
+     },
+     {"Awake a", "OnEnable a",                                  //
+      "tick", "Start a", "Update a", "step a", "LateUpdate a",  //
+      "disable", "OnDisable a",                                 //
+      "tick", "step a",                                         //
+      "enable", "OnEnable a",                                   //
+      "tick", "Update a", "step a", "LateUpdate a"}},
+
+    {"DestroyWaitsForEndOfFrame",
+     [](World& w) {
+         Probe* a = w.Make("a");
+         Probe* b = w.Make("b");
+         Handle<GameObject> target = a->gameObject();
+         b->onUpdate = [target](Probe&) {
+             if (Time::frameCount == 2) Object::Destroy(target.Get());
+         };
+         w.Tick(3);
+     },
+     {"Awake a",      "OnEnable a",   "Awake b",      "OnEnable b",  //
+      "tick",         "Start a",      "Start b",      "Update a",
+      "Update b",     "LateUpdate a", "LateUpdate b",  //
+      "tick",         "Update a",     "Update b",     "LateUpdate a",
+      "LateUpdate b", "OnDisable a",  "OnDestroy a",  //
+      "tick",         "Update b",     "LateUpdate b"}},
+
+    {"DestroyImmediateRunsAtOnce",
+     [](World& w) {
+         Probe* a = w.Make("a");
+         w.Tick();
+         w.Mark("destroy");
+         Object::DestroyImmediate(a->gameObject());
+         w.Mark("returned");
+         w.Tick();
+     },
+     {"Awake a", "OnEnable a",                        //
+      "tick", "Start a", "Update a", "LateUpdate a",  //
+      "destroy", "OnDisable a", "OnDestroy a", "returned", "tick"}},
+
+    {"DestroyingParentDestroysChildren",
+     [](World& w) {
+         Probe* p = w.Make("p");
+         w.Make("c", p->gameObject());
+         w.Tick();
+         w.Mark("destroy");
+         Object::Destroy(p->gameObject());
+         w.Tick(2);
+     },
+     {"Awake p",      "OnEnable p",   "Awake c",     "OnEnable c",  //
+      "tick",         "Start p",      "Start c",     "Update p",     "Update c",
+      "LateUpdate p", "LateUpdate c",                                                 //
+      "destroy",                                                                      //
+      "tick",         "Update p",     "Update c",    "LateUpdate p", "LateUpdate c",  //
+      "OnDisable p",  "OnDisable c",  "OnDestroy p", "OnDestroy c",                   //
+      "tick"}},
+
+    {"SceneLoadAwakensAfterBuilder",
+     [](World& w) {
+         w.RegisterLevel();
+         Probe* a = w.Make("a");
+         a->onUpdate = [](Probe&) {
+             if (Time::frameCount == 1) SceneManager::LoadSceneAsync(1, LoadSceneMode::Additive);
+         };
+         w.Tick(2);
+     },
+     {"Awake a", "OnEnable a",                                      //
+      "tick", "Start a", "Update a", "LateUpdate a",                //
+      "tick", "build begin", "build end", "Awake s", "OnEnable s",  //
+      "Start s", "Update a", "Update s", "LateUpdate a", "LateUpdate s"}},
+
+    {"SceneUnloadDestroysItsObjects",
+     [](World& w) {
+         w.RegisterLevel();
+         SceneManager::LoadScene(1, LoadSceneMode::Single);
+         w.Tick();
+         w.Mark("unload");
+         SceneManager::UnloadSceneAsync(1);
+         w.Tick(2);
+     },
+     {"build begin", "build end", "Awake s", "OnEnable s",  //
+      "tick", "Start s", "Update s", "LateUpdate s",        //
+      "unload",                                             //
+      "tick", "OnDisable s", "OnDestroy s",                 //
+      "tick"}},
+
+    {"DontDestroyOnLoadSurvivesSingleLoad",
+     [](World& w) {
+         w.RegisterLevel();
+         Probe* kept = w.Make("k");
+         Object::DontDestroyOnLoad(kept->gameObject());
+         w.Make("x");
+         w.Mark("load");
+         SceneManager::LoadSceneAsync(1, LoadSceneMode::Single);
+         w.Tick();
+     },
+     {"Awake k", "OnEnable k", "Awake x", "OnEnable x",     //
+      "load",                                               //
+      "tick", "OnDisable x", "OnDestroy x",                 //
+      "build begin", "build end", "Awake s", "OnEnable s",  //
+      "Start k", "Start s", "Update k", "Update s", "LateUpdate k", "LateUpdate s"}},
+
+    {"CreatedInUpdateStartsNextFrame",
+     [](World& w) {
+         Probe* a = w.Make("a");
+         a->onUpdate = [&w](Probe&) {
+             if (Time::frameCount == 1) w.Make("n");
+         };
+         w.Tick(2);
+     },
+     {"Awake a", "OnEnable a",                                                 //
+      "tick", "Start a", "Update a", "Awake n", "OnEnable n", "LateUpdate a",  //
+      "tick", "Start n", "Update a", "Update n", "LateUpdate a", "LateUpdate n"}},
+
+    {"DestroyedInAnothersUpdateGetsNoMoreHooks",
+     [](World& w) {
+         Probe* a = w.Make("a");
+         Probe* b = w.Make("b");
+         Handle<GameObject> target = b->gameObject();
+         a->onUpdate = [target](Probe&) {
+             if (Time::frameCount == 2) Object::DestroyImmediate(target.Get());
+         };
+         w.Tick(3);
+     },
+     {"Awake a", "OnEnable a", "Awake b", "OnEnable b",                                      //
+      "tick", "Start a", "Start b", "Update a", "Update b", "LateUpdate a", "LateUpdate b",  //
+      "tick", "Update a", "OnDisable b", "OnDestroy b", "LateUpdate a",                      //
+      "tick", "Update a", "LateUpdate a"}},
+};
+
+class LifecycleTest : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(LifecycleTest, HooksRunInOrder) {
+    g_journal.clear();
+    {
+        Engine engine;
+        World world{engine};
+        GetParam().run(world);
+        EXPECT_EQ(g_journal, GetParam().expected);
+    }
+    g_journal.clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, LifecycleTest, ::testing::ValuesIn(kScenarios),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace

@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Core.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kTol = 1e-4f;
+
+#define EXPECT_VEC_NEAR(actual, expected)             \
+    do {                                              \
+        const Vector3 a_ = (actual), e_ = (expected); \
+        EXPECT_NEAR(a_.x, e_.x, kTol) << #actual;     \
+        EXPECT_NEAR(a_.y, e_.y, kTol) << #actual;     \
+        EXPECT_NEAR(a_.z, e_.z, kTol) << #actual;     \
+    } while (0)
+
+class TransformTest : public ::testing::Test {
+protected:
+    Engine engine;
+
+    Transform* Make(const std::string& name, Transform* parent = nullptr) {
+        return GameObject::Create(name, parent)->transform();
+    }
+    // Parent at (10, 0, 0), turned 90° right (yaw), scaled 2.
+    Transform* MakeParent() {
+        Transform* p = Make("parent");
+        p->SetPosition({10.f, 0.f, 0.f});
+        p->SetEulerAngles({0.f, 90.f, 0.f});
+        p->SetLocalScale({2.f, 2.f, 2.f});
+        return p;
+    }
+};
+
+TEST_F(TransformTest, ChildWorldPoseComposesParentTranslationRotationAndScale) {
+    Transform* p = MakeParent();
+    Transform* c = Make("child", p);
+    c->SetLocalPosition({1.f, 0.f, 0.f});
+    // Yawed 90°, the parent's +x points to world -z; scale 2 doubles the offset.
+    EXPECT_VEC_NEAR(c->position(), Vector3(10.f, 0.f, -2.f));
+    EXPECT_VEC_NEAR(c->lossyScale(), Vector3(2.f, 2.f, 2.f));
+
+    c->SetPosition({14.f, 0.f, 0.f});
+    EXPECT_VEC_NEAR(c->localPosition(), Vector3(0.f, 0.f, 2.f));
+    EXPECT_VEC_NEAR(c->position(), Vector3(14.f, 0.f, 0.f));
+    EXPECT_VEC_NEAR(c->InverseTransformPoint(c->TransformPoint({1.f, 2.f, 3.f})), Vector3(1.f, 2.f, 3.f));
+
+    c->SetLocalEulerAngles({0.f, 90.f, 0.f});
+    EXPECT_NEAR(c->eulerAngles().y, 180.f, 1e-3f);
+    EXPECT_VEC_NEAR(c->forward(), Vector3(0.f, 0.f, -1.f));
+
+    c->SetLocalScale({1.f, 3.f, 1.f});
+    EXPECT_VEC_NEAR(c->lossyScale(), Vector3(2.f, 6.f, 2.f));
+
+    // Moving the parent carries the child and changes its stamp.
+    const uint64_t stamp = c->changeStamp();
+    p->Translate({0.f, 5.f, 0.f}, Space::World);
+    EXPECT_NE(c->changeStamp(), stamp);
+    EXPECT_VEC_NEAR(c->position(), Vector3(14.f, 5.f, 0.f));
+}
+
+struct ReparentCase {
+    std::string name;
+    bool worldPositionStays;
+    Vector3 position, localPosition;
+    float yaw, localYaw;
+    float lossyScale;
+};
+void PrintTo(const ReparentCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TransformReparentTest : public TransformTest, public ::testing::WithParamInterface<ReparentCase> {};
+
+TEST_P(TransformReparentTest, SetParent) {
+    const ReparentCase& c = GetParam();
+    Transform* p = MakeParent();
+    Transform* o = Make("object");
+    o->SetPosition({1.f, 2.f, 3.f});
+    o->SetEulerAngles({0.f, 30.f, 0.f});
+
+    o->SetParent(p, c.worldPositionStays);
+    ASSERT_EQ(o->parent(), p);
+    EXPECT_VEC_NEAR(o->position(), c.position);
+    EXPECT_VEC_NEAR(o->localPosition(), c.localPosition);
+    EXPECT_NEAR(o->eulerAngles().y, c.yaw, 1e-3f);
+    EXPECT_NEAR(o->localEulerAngles().y, c.localYaw, 1e-3f);
+    EXPECT_NEAR(o->lossyScale().x, c.lossyScale, kTol);
+
+    // Back to the root with the world pose kept.
+    const Vector3 world = o->position();
+    o->SetParent(nullptr, true);
+    EXPECT_EQ(o->parent(), nullptr);
+    EXPECT_VEC_NEAR(o->position(), world);
+    EXPECT_VEC_NEAR(o->localPosition(), world);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TransformReparentTest,
+    ::testing::Values(ReparentCase{"WorldPositionStays",
+                                   true,
+                                   {1.f, 2.f, 3.f},
+                                   // (-9, 2, 3) in the parent's turned, doubled frame
+                                   {-1.5f, 1.f, -4.5f},
+                                   30.f,
+                                   300.f,
+                                   1.f},
+                      ReparentCase{
+                          "LocalValuesKept", false, {16.f, 4.f, -2.f}, {1.f, 2.f, 3.f}, 120.f, 30.f, 2.f}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(TransformTest, SetParentRefusesACycle) {
+    Transform* a = Make("a");
+    Transform* b = Make("b", a);
+    Debug::StartCapture();
+    a->SetParent(b);
+    EXPECT_TRUE(Debug::CapturedContains("descendant"));
+    Debug::StopCapture();
+    EXPECT_EQ(a->parent(), nullptr);
+    EXPECT_EQ(b->parent(), a);
+}
+
+TEST_F(TransformTest, ChildOrderIsData) {
+    Transform* p = Make("p");
+    Transform* a = Make("a", p);
+    Transform* b = Make("b", p);
+    Transform* c = Make("c", p);
+    Make("x", b);
+    auto order = [&] {
+        std::string s;
+        for (int i = 0; i < p->childCount(); ++i)
+            s += p->GetChild(i)->gameObject()->name;
+        return s;
+    };
+    EXPECT_EQ(order(), "abc");
+    EXPECT_EQ(b->GetSiblingIndex(), 1);
+    EXPECT_EQ(p->Find("b/x")->gameObject()->name, "x");
+    EXPECT_EQ(p->Find("b/y"), nullptr);
+
+    a->SetAsLastSibling();
+    EXPECT_EQ(order(), "bca");
+    EXPECT_EQ(a->GetSiblingIndex(), 2);
+    a->SetSiblingIndex(0);
+    EXPECT_EQ(order(), "abc");
+    c->SetSiblingIndex(-5);
+    EXPECT_EQ(order(), "cab");
+
+    // Reparenting removes from the old list and appends to the new one.
+    Transform* q = Make("q");
+    a->SetParent(q);
+    EXPECT_EQ(order(), "cb");
+    EXPECT_EQ(q->GetChild(0), a);
+    EXPECT_EQ(a->GetSiblingIndex(), 0);
+
+    Debug::StartCapture();
+    EXPECT_EQ(p->GetChild(2), nullptr);
+    EXPECT_EQ(p->GetChild(-1), nullptr);
+    EXPECT_TRUE(Debug::CapturedContains("out of range"));
+    Debug::StopCapture();
+}
+
+TEST_F(TransformTest, RootsHaveSiblingOrderInTheirScene) {
+    Transform* a = Make("a");
+    Transform* b = Make("b");
+    EXPECT_EQ(a->GetSiblingIndex(), 0);
+    EXPECT_EQ(b->GetSiblingIndex(), 1);
+    a->SetAsLastSibling();
+    EXPECT_EQ(a->GetSiblingIndex(), 1);
+    EXPECT_EQ(a->gameObject()->scene()->GetRootGameObjects()[0], b->gameObject());
+}
+
+struct AxesCase {
+    std::string name;
+    Vector3 euler;
+    Vector3 forward, right, up;
+};
+void PrintTo(const AxesCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TransformAxesTest : public TransformTest, public ::testing::WithParamInterface<AxesCase> {};
+
+TEST_P(TransformAxesTest, DirectionsFollowRotation) {
+    const AxesCase& c = GetParam();
+    Transform* t = Make("t");
+    t->SetEulerAngles(c.euler);
+    EXPECT_VEC_NEAR(t->forward(), c.forward);
+    EXPECT_VEC_NEAR(t->right(), c.right);
+    EXPECT_VEC_NEAR(t->up(), c.up);
+}
+
+// Left-handed, y up: a positive yaw turns right, a positive pitch looks down.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TransformAxesTest,
+    ::testing::Values(AxesCase{"Identity", {0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}},
+                      AxesCase{"YawRight", {0, 90, 0}, {1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
+                      AxesCase{"YawLeft", {0, -90, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+                      AxesCase{"YawAround", {0, 180, 0}, {0, 0, -1}, {-1, 0, 0}, {0, 1, 0}},
+                      AxesCase{"PitchDown", {90, 0, 0}, {0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
+                      AxesCase{"Roll", {0, 0, 90}, {0, 0, 1}, {0, 1, 0}, {-1, 0, 0}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(TransformTest, LookAtPointsForwardAtTheTarget) {
+    Transform* t = Make("eye");
+    t->SetPosition({0.f, 0.f, 0.f});
+
+    t->LookAt(Vector3{5.f, 0.f, 0.f});
+    EXPECT_VEC_NEAR(t->forward(), Vector3(1.f, 0.f, 0.f));
+    EXPECT_NEAR(t->eulerAngles().y, 90.f, 1e-3f);
+
+    t->LookAt(Vector3{0.f, 0.f, -3.f});
+    EXPECT_VEC_NEAR(t->forward(), Vector3(0.f, 0.f, -1.f));
+    EXPECT_VEC_NEAR(t->up(), Vector3(0.f, 1.f, 0.f));
+
+    t->LookAt(Vector3{0.f, 4.f, 4.f});
+    EXPECT_VEC_NEAR(t->forward(), Vector3(0.f, 1.f, 1.f).normalized());
+    EXPECT_GT(t->up().y, 0.f);
+    EXPECT_NEAR(t->right().y, 0.f, kTol);
+
+    // Straight up: forward still reaches the target.
+    t->LookAt(Vector3{0.f, 7.f, 0.f});
+    EXPECT_VEC_NEAR(t->forward(), Vector3(0.f, 1.f, 0.f));
+
+    // Looking at itself changes nothing.
+    const Quaternion before = t->rotation();
+    t->LookAt(t->position());
+    EXPECT_EQ(t->rotation(), before);
+
+    Transform* target = Make("target");
+    target->SetPosition({-2.f, 0.f, 0.f});
+    t->LookAt(target);
+    EXPECT_VEC_NEAR(t->forward(), Vector3(-1.f, 0.f, 0.f));
+
+    // From inside a turned parent, the world forward still points at the target.
+    Transform* child = Make("child", MakeParent());
+    child->LookAt(Vector3{10.f, 0.f, 20.f});
+    EXPECT_VEC_NEAR(child->forward(), Vector3(0.f, 0.f, 1.f));
+}
+
+TEST_F(TransformTest, TranslateAndRotateInSelfOrWorldSpace) {
+    Transform* t = Make("t");
+    t->SetEulerAngles({0.f, 90.f, 0.f});
+    t->Translate({0.f, 0.f, 1.f});  // own forward is world +x
+    EXPECT_VEC_NEAR(t->position(), Vector3(1.f, 0.f, 0.f));
+    t->Translate({0.f, 0.f, 1.f}, Space::World);
+    EXPECT_VEC_NEAR(t->position(), Vector3(1.f, 0.f, 1.f));
+
+    t->Rotate({0.f, 90.f, 0.f});
+    EXPECT_VEC_NEAR(t->forward(), Vector3(0.f, 0.f, -1.f));
+    t->SetRotation(Quaternion::identity());
+    t->Rotate({90.f, 0.f, 0.f}, Space::World);
+    EXPECT_VEC_NEAR(t->forward(), Vector3(0.f, -1.f, 0.f));
+}
+
+}  // namespace
+
+namespace {
+
+// Tries to move itself out of its dying tree, and a live object into it, while being destroyed.
+class Escapes : public Component {
+public:
+    Transform* outsider = nullptr;
+    void OnDestroy() override {
+        transform()->SetParent(nullptr);
+        outsider->SetParent(transform());
+    }
+};
+
+TEST_F(TransformTest, NoReparentingIntoOrOutOfATreeBeingDestroyed) {
+    Transform* p = Make("p");
+    Transform* c = Make("c", p);
+    Transform* outsider = Make("outsider");
+    c->gameObject()->AddComponent<Escapes>()->outsider = outsider;
+    Handle<GameObject> child = c->gameObject();
+
+    Debug::StartCapture();
+    Object::Destroy(p->gameObject());
+    engine.Tick(1.f / 60.f);
+    EXPECT_TRUE(Debug::CapturedContains("being destroyed"));
+    Debug::StopCapture();
+    EXPECT_FALSE(child);
+    ASSERT_NE(GameObject::Find("outsider"), nullptr);
+    EXPECT_EQ(outsider->parent(), nullptr);
+}
+
+}  // namespace
