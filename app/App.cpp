@@ -1,15 +1,20 @@
 #include "app/App.h"
 
 #include <chrono>
+#include <cstdio>
 
 #include "app/AppPaths.h"
 #include "app/EngineSetup.h"
 #include "app/RunReport.h"
+#include "app/WindowLoop.h"
 #include "engine/assets/Settings.h"
 #include "engine/core/Core.h"
 #include "engine/net/Application.h"
 #include "engine/store/PlayerPrefs.h"
+#include "game/content/GameRegistry.h"
+#include "game/flow/GameReport.h"
 #include "platform/headless/HeadlessClock.h"
+#include "platform/sdk/LocalSdks.h"
 
 namespace app {
 
@@ -22,15 +27,21 @@ App::~App() {
 bool App::Boot() {
     dataDir_ = AppPaths::DataDir(options_.dataDir);
     AppPaths::EnsureDir(dataDir_);
-    engine::Settings::Load(AppPaths::ConfigPath(options_.configPath));
+    // Without settings of their own, players get the example ones: the local SDKs accept any
+    // well-formed ids, so ads work out of the box.
+    if (!engine::Settings::Load(AppPaths::ConfigPath(options_.configPath)))
+        engine::Settings::Load(std::string(MORPHLET_CONTENT_DIR) + "/config.example.json");
+    // Nobody is there to watch an ad through when the pilot plays.
+    if (options_.autoplay && !engine::Settings::Has("ads.instant")) engine::Settings::Set("ads.instant", true);
     engine::Application::persistentDataPath = dataDir_;
     engine::Application::SetForcedOffline(options_.offline);
     engine::Random::InitState(options_.seed);
     engine_ = std::make_unique<engine::Engine>();
     InstallEngineModules(*engine_);
+    if (!windowed_) headless_ = std::make_unique<HeadlessBackends>(*engine_);
     engine::PlayerPrefs::Open(dataDir_ + "/prefs.db");
-    if (engine::SceneManager::sceneCountInBuildSettings() == 0)
-        engine::SceneManager::RegisterScene(0, "Game", [](engine::Scene&) {});
+    localSdks_ = platform::InstallLocalSdks({dataDir_, options_.headless || options_.autoplay});
+    game::RegisterGameScenes();
     return engine::SceneManager::LoadScene(0) != nullptr;
 }
 
@@ -42,6 +53,12 @@ bool App::ShouldStop() const {
 }
 
 int App::Run() {
+    // A window needs the front end and either a display or a screenshot to take offscreen.
+    windowed_ = !options_.headless && WindowLoopAvailable() && (DisplayAvailable() || !options_.screenshotPath.empty());
+    if (!options_.headless && !windowed_) {
+        std::fprintf(stderr, "morphlet: no display; running headless\n");
+        options_.headless = true;
+    }
     if (options_.headless && options_.frames == 0 && options_.levels == 0 && options_.maxSeconds == 0.f) {
         // A headless run must end on its own.
         options_.frames = 600;
@@ -49,7 +66,7 @@ int App::Run() {
             "headless run without --frames, --levels or --max-seconds: stopping after 600 frames");
     }
     if (!Boot()) return 1;
-    int rc = RunHeadless();
+    int rc = windowed_ ? RunWindow() : RunHeadless();
     Shutdown();
     return rc;
 }
@@ -62,17 +79,27 @@ int App::RunHeadless() {
     double wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     report_->SetTotals(engine::Time::frameCount, engine::Time::unscaledTimeExact, wallMs);
+    report_->Set("game", game::BuildGameReport());
     if (!options_.reportPath.empty() && !report_->Write(options_.reportPath)) return 1;
     return 0;
 }
 
 int App::RunWindow() {
-    return RunHeadless();
+    auto start = std::chrono::steady_clock::now();
+    int rc = RunWindowLoop(*engine_, options_, [this] { return ShouldStop(); });
+    double wallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    report_->SetTotals(engine::Time::frameCount, engine::Time::unscaledTimeExact, wallMs);
+    report_->Set("game", game::BuildGameReport());
+    if (!options_.reportPath.empty() && !report_->Write(options_.reportPath)) return 1;
+    return rc;
 }
 
 void App::Shutdown() {
     if (!engine_) return;
+    headless_.reset();
     engine_.reset();
+    localSdks_.reset();
     engine::PlayerPrefs::Close();
 }
 

@@ -8,9 +8,14 @@ namespace engine {
 class Engine;
 }
 
+namespace platform {
+class LocalSdks;
+}
+
 namespace app {
 
 class RunReport;
+class HeadlessBackends;
 
 // Boots the engine and the game, runs the frame loop in a window or headless, and writes
 // the report. One App per process.
@@ -30,7 +35,10 @@ private:
     AppOptions options_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<RunReport> report_;
+    std::unique_ptr<HeadlessBackends> headless_;
+    std::unique_ptr<platform::LocalSdks> localSdks_;
     std::string dataDir_;
+    bool windowed_ = false;
 };
 
 }  // namespace app

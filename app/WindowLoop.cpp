@@ -1,0 +1,97 @@
+#include "app/WindowLoop.h"
+
+#include "engine/core/Debug.h"
+
+#if MORPHLET_HAS_WINDOW
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/core/Engine.h"
+#include "engine/net/Application.h"
+#include "platform/sdl/WindowSession.h"
+
+namespace app {
+
+namespace {
+
+constexpr float kMaxFrameSeconds = 0.1f;
+constexpr float kFixedStep = 1.f / 60.f;
+
+std::string ScreenshotFolder(const AppOptions& options) {
+    if (!engine::Application::persistentDataPath.empty()) return engine::Application::persistentDataPath;
+    if (!options.dataDir.empty()) return options.dataDir;
+    return ".";
+}
+
+}  // namespace
+
+bool WindowLoopAvailable() {
+    return true;
+}
+
+bool DisplayAvailable() {
+    return platform::SdlWindow::DisplayAvailable();
+}
+
+int RunWindowLoop(engine::Engine& engine, const AppOptions& options, std::function<bool()> shouldStop) {
+    const bool capture = !options.screenshotPath.empty();
+    platform::WindowSession session(engine);
+    platform::SessionOptions open;
+    // A screenshot run is a recording: as fast as it can draw, on the fixed step, so the
+    // same command gives the same picture.
+    open.window.paceFrames = !capture;
+    if (!session.Open(open)) {
+        engine::Debug::LogError("window: cannot open a window with OpenGL ES 3.0 or GL 3.3");
+        return 1;
+    }
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    int rc = 0;
+    for (;;) {
+        bool open = session.PumpEvents();
+        auto now = Clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        dt = capture ? kFixedStep : std::clamp(dt, 0.f, kMaxFrameSeconds);
+        if (open) session.Tick(dt);
+
+        bool stop = !open || engine::Application::quitRequested() || (shouldStop && shouldStop());
+        if (stop && capture) {
+            if (!platform::Screenshot::SavePng(session.ReadFrame(), options.screenshotPath)) rc = 1;
+        }
+        if (session.TakeScreenshotRequest())
+            platform::Screenshot::SavePng(session.ReadFrame(),
+                                          platform::Screenshot::NextPath(ScreenshotFolder(options)));
+        if (stop) break;
+        session.Present();
+    }
+    session.Close();
+    return rc;
+}
+
+}  // namespace app
+
+#else
+
+namespace app {
+
+bool WindowLoopAvailable() {
+    return false;
+}
+
+bool DisplayAvailable() {
+    return false;
+}
+
+int RunWindowLoop(engine::Engine&, const AppOptions&, std::function<bool()>) {
+    engine::Debug::LogError("window: this build has no window front end (configure with MORPHLET_WINDOW=ON)");
+    return 1;
+}
+
+}  // namespace app
+
+#endif

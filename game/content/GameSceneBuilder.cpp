@@ -1,0 +1,71 @@
+#include "game/content/GameSceneBuilder.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets/DataAssets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/TextureLibrary.h"
+#include "engine/ui/Image.h"
+#include "game/common/PrefabStorage.h"
+#include "game/data/DataTexture.h"
+#include "game/content/DuelHudBuilder.h"
+#include "game/content/AdServicesBuilder.h"
+#include "game/content/GameUiBuilder.h"
+#include "game/content/PopupBuilder.h"
+#include "game/content/SoundRigBuilder.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/PlayerDataManager.h"
+#include "game/run/CameraController.h"
+#include "game/ui/UiController.h"
+
+namespace game {
+
+namespace {
+constexpr int kBackgroundCount = 6;     // lobby pictures, cycled by the display level
+constexpr int kGroundTextureCount = 4;  // track grounds, cycled by the display level
+}  // namespace
+
+void BuildGameScene(engine::Scene& /*scene*/) {
+    engine::GameObject* storageObject = engine::GameObject::Create("PrefabStorage");
+    auto* storage = storageObject->AddComponent<PrefabStorage>();
+    for (int i = 0; i < kBackgroundCount; ++i)
+        storage->BG.push_back(engine::SpriteLibrary::Get(fmt::format("bg_{}", i)));
+    for (int i = 0; i < kGroundTextureCount; ++i)
+        storage->textures_map.push_back(engine::TextureLibrary::Get(fmt::format("ground_{}", i)));
+
+    engine::GameObject* dataObject = engine::GameObject::Create("PlayerDataManager");
+    auto* store = dataObject->AddComponent<PlayerDataManager>();
+    store->DataLuckyWheel = engine::DataAssets::Get<DataLuckyWheel>("DataLuckyWheel");
+    store->DataTexture = engine::DataAssets::Get<game::DataTexture>("DataTexture");
+
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->transform()->SetPositionAndRotation({0.f, 20.f, -30.f},
+                                                      engine::Quaternion::Euler(25.f, 0.f, 0.f));
+    auto* rig = cameraObject->AddComponent<CameraController>();
+    rig->camera = cameraObject->AddComponent<engine::Camera>();
+
+    engine::GameObject* light = engine::GameObject::Create("Directional Light");
+    light->transform()->SetEulerAngles({50.f, -30.f, 0.f});
+    light->AddComponent<engine::Light>();
+
+    BuildAdServices();
+    BuildSoundManager();
+    GameUi ui = BuildGameUi();
+    BuildDuelHud(*ui.controller);
+    BuildGlobalPopups();
+
+    engine::GameObject* managerObject = engine::GameObject::Create("GameManager");
+    auto* manager = managerObject->AddComponent<GameManager>();
+    manager->uiController = ui.controller;
+    manager->mainCamera = rig;
+    manager->playerDataManager = store;
+    manager->BG_Game = ui.background;
+}
+
+}  // namespace game

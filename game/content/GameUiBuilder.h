@@ -1,0 +1,22 @@
+#pragma once
+
+namespace engine {
+class Image;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class UiController;
+
+// The game scene's interface: the screen registry with the lobby and top bar, the win and lose
+// screens, the reward popups, the loading overlay, the no-connection notice, the joystick
+// "Movement" and the lobby background.
+struct GameUi {
+    UiController* controller = nullptr;
+    engine::Image* background = nullptr;
+};
+
+GameUi BuildGameUi();
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#include "game/content/LevelSceneBuilder.h"
+
+#include "engine/assets/DataAssets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/content/ContentKit.h"
+#include "game/content/FinishBuilder.h"
+#include "game/content/RunnerBuilder.h"
+#include "game/content/TrackLayout.h"
+#include "game/content/TrackSectionBuilder.h"
+#include "game/data/DataGame.h"
+#include "game/data/DataLevels.h"
+#include "game/data/GameConfig.h"
+#include "game/run/GameController.h"
+#include "game/run/MapControll.h"
+#include "game/run/MorphletController.h"
+
+namespace game {
+
+using content::TrackLayout;
+
+void BuildLevelScene(engine::Scene& /*scene*/, const DataLevelScene& level) {
+    auto config = engine::DataAssets::Get<GameConfig>(level.tuning);
+    auto dataGame = engine::DataAssets::Get<DataGame>("DataGame");
+    ResolveSectionTemplates(*dataGame);
+
+    engine::GameObject* controllerObject = engine::GameObject::Create("GameController");
+    auto* controller = controllerObject->AddComponent<GameController>();
+    controller->gameConfig = config;
+    controller->dataGame = dataGame;
+    controller->numberPlayer = level.players;
+    controller->numberTrap = level.traps;
+    controller->isTutorial = level.tutorial;
+    controller->MapParent = content::Node("MapParent", controllerObject->transform());
+
+    const int players = level.players == 2 ? 2 : 1;
+    engine::GameObject* track = content::Node("Track", nullptr);
+    const float width = TrackLayout::HalfWidth(players) * 2.f;
+    content::Part("StartGround", engine::PrimitiveType::Cube, track->transform(),
+                  {0.f, -0.5f, TrackLayout::kFirstSectionZ * 0.5f - 10.f},
+                  {width, 1.f, TrackLayout::kFirstSectionZ + 20.f}, content::Hex("#E8E2D0"));
+    const float limit = TrackLayout::Limit(players);
+    engine::Transform* blockL = content::Node("BlockL", track->transform(), {-limit, 0.f, 0.f})->transform();
+    engine::Transform* blockR = content::Node("BlockR", track->transform(), {limit, 0.f, 0.f})->transform();
+
+    controller->morphleter =
+        BuildRunner(nullptr, {TrackLayout::StartX(players), 0.f, 0.f}, config, blockL, blockR);
+    controller->map.push_back(BuildFinish(track->transform(), *controller, players));
+}
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#include "game/content/RunnerBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/content/ContentKit.h"
+#include "game/content/FormModelBuilder.h"
+#include "game/data/GameConfig.h"
+#include "game/run/BaseMorphlet.h"
+#include "game/run/MorphletCollider.h"
+#include "game/run/MorphletController.h"
+#include "game/run/MorphletLooter.h"
+#include "game/run/MorphletMover.h"
+
+namespace game {
+namespace {
+
+// The runner's own trigger: about its body, standing on the runner's position.
+constexpr engine::Vector3 kBodySize{1.2f, 2.f, 1.2f};
+constexpr engine::Vector3 kBodyCenter{0.f, 1.f, 0.f};
+// The punch reaches a wall or an enemy standing just past a trap's entry trigger.
+constexpr engine::Vector3 kHandSize{4.f, 3.f, 5.f};
+constexpr engine::Vector3 kHandCenter{0.f, 1.f, 3.f};
+
+}  // namespace
+
+MorphletController* BuildRunner(engine::Transform* parent, engine::Vector3 position,
+                                const std::shared_ptr<GameConfig>& config, engine::Transform* blockL,
+                                engine::Transform* blockR) {
+    engine::GameObject* go = engine::GameObject::Create("Morphlet", parent);
+    go->tag = "Player";
+    go->transform()->SetPosition(position);
+    auto* runner = go->AddComponent<MorphletController>();
+    runner->gameConfig = config;
+    auto* body = go->AddComponent<engine::Rigidbody>();
+    body->SetIsKinematic(true);
+    body->SetUseGravity(false);
+
+    auto* mover = go->AddComponent<MorphletMover>();
+    mover->morphletController = runner;
+    mover->BlockL = blockL;
+    mover->BlockR = blockR;
+    runner->morphletMover = mover;
+
+    auto* looter = go->AddComponent<MorphletLooter>();
+    looter->morphletController = runner;
+    runner->morphletLooter = looter;
+
+    engine::GameObject* models = content::Node("Models", go->transform());
+    for (int form = 0; form < kTypeMorphletCount; ++form) {
+        BaseMorphlet* model = BuildFormModel(TypeMorphlet(form), models->transform(), form == 0);
+        runner->morphletDict.push_back({TypeMorphlet(form), model, engine::Vector3::zero()});
+    }
+
+    engine::GameObject* trigger = content::Node("Collider", go->transform());
+    content::TriggerBox(trigger, "Player", kBodySize, kBodyCenter);
+    trigger->AddComponent<MorphletCollider>()->morphletController = runner;
+
+    engine::GameObject* hand = content::Node("RightHand", go->transform());
+    runner->attackCollider = content::TriggerBox(hand, "RightHand", kHandSize, kHandCenter);
+    hand->SetActive(false);
+
+    auto effect = [&](const char* name, const char* colour, engine::Vector3 at) {
+        return content::Effect(name, go->transform(), at, content::Hex(colour), 24)->gameObject();
+    };
+    runner->effectTransfigure = effect("FxTransfigure", "#FFF2A0", {0.f, 1.f, 0.f});
+    runner->effectHit = effect("FxHit", "#FF5030", {0.f, 1.f, 0.5f});
+    runner->effectRevial = effect("FxRevival", "#80FFB0", {0.f, 0.5f, 0.f});
+    looter->FxSword =
+        content::Effect("FxSword", go->transform(), {0.8f, 1.2f, 0.f}, content::Hex("#D0E0FF"), 8, true);
+    looter->FxSlow =
+        content::Effect("FxSlow", go->transform(), {0.f, 2.2f, 0.f}, content::Hex("#8080A0"), 8, true);
+    return runner;
+}
+
+}  // namespace game

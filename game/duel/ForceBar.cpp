@@ -1,0 +1,61 @@
+#include "game/duel/ForceBar.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/core/Debug.h"
+#include "engine/tween/Tweens.h"
+
+namespace game {
+
+void ForceBar::OnEnable() {
+    if (engine::RectTransform* marker = hand.Get())
+        marker->SetLocalPosition({MinPosition, marker->localPosition().y, 0.f});
+}
+
+void ForceBar::Update() {
+    if (!isMove) tween.Kill();
+}
+
+void ForceBar::OnDisable() {
+    // The per-frame stop cannot run while the bar is closed.
+    if (!isMove) tween.Kill();
+}
+
+void ForceBar::StartMove() {
+    tween.Kill();  // a leg left over from an earlier swing would fight the new one
+    isMove = true;
+    moveRight();
+}
+
+void ForceBar::moveRight() {
+    if (!hand) return;
+    tween = engine::Tweens::LocalMoveX(hand.Get(), MaxPosition, TimeMove).OnComplete([this] { moveLeft(); });
+}
+
+void ForceBar::moveLeft() {
+    if (!hand) return;
+    tween = engine::Tweens::LocalMoveX(hand.Get(), MinPosition, TimeMove).OnComplete([this] { moveRight(); });
+}
+
+void ForceBar::StopMove() {
+    isMove = false;
+    positionLocal = GetPositonHand();
+    tween.Kill();
+}
+
+float ForceBar::GetPositonHand() const {
+    const engine::RectTransform* marker = hand.Get();
+    return marker ? marker->localPosition().x : 0.f;
+}
+
+float ForceBar::GetForce() const {
+    if (MaxPosition == 0.f) {
+        engine::Debug::LogWarning("ForceBar: MaxPosition is 0; force reads 0");
+        return 0.f;
+    }
+    return 1.f - std::fabs(positionLocal) / std::fabs(MaxPosition);
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+// The big duel button with which the player punches.
+class TapControll : public engine::Component {
+public:
+    static constexpr const char* kTextExchange = "TAP TAP TAP";
+    static constexpr const char* kTextKill = "Tap To Kill!";
+
+    engine::Handle<engine::Button> btnTap;
+    engine::Handle<engine::Text> Text;
+
+    void Start() override;
+    // Showing brings back the button only, not the control's first child.
+    void Show(bool _isShown);
+    // A disabled button stays on screen and ignores taps.
+    void EnableTap(bool isTap);
+    void Tap();
+};
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "game/duel/ColorGradient.h"
+#include "game/duel/PieceWall.h"
+#include "game/duel/PieceWallParentEndGame.h"
+
+namespace game {
+
+// The finish wall: a row of blocks labelled with coin multipliers. The force of the finishing blow
+// decides how many the thrown boss smashes through before a solid one stops it.
+class WallEndGame : public engine::Component {
+public:
+    std::vector<engine::Handle<PieceWall>> List_WallEndGame;  // index 0 nearest the duel spot
+    std::vector<engine::Handle<PieceWallParentEndGame>> ListParent_WallEndGame;
+    float spacing = 15.f;
+
+    // Before the boss is thrown: which blocks are passable and which break at once.
+    void Block();
+    // Authoring: positions, labels, label colours and scales of the blocks.
+    void SetupWall();
+    static ColorGradient GradientGet(engine::Color startColor, engine::Color endColor);
+
+    // "x2.0", "x2.2", ... for block i.
+    static std::string MultiplierText(int i);
+};
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+// Where the game stands, for the command line's --report: the game state, the loaded level
+// scene's build index, the level record, gold and keys.
+nlohmann::ordered_json BuildGameReport();
+
+}  // namespace game

@@ -1,0 +1,115 @@
+#include "game/flow/LevelReport.h"
+
+#include <cstdint>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "game/flow/GameManager.h"
+#include "game/run/GameController.h"
+#include "game/run/MorphletController.h"
+#include "game/run/MorphletLooter.h"
+
+namespace game {
+namespace {
+
+struct OpenLevel {
+    engine::Handle<GameController> level;
+    size_t entry = 0;
+    double startTime = 0.0;
+    int startFrame = 0;
+};
+
+std::vector<LevelReportEntry>& Table() {
+    static std::vector<LevelReportEntry> entries;
+    return entries;
+}
+
+std::vector<OpenLevel>& Open() {
+    static std::vector<OpenLevel> open;
+    return open;
+}
+
+LevelReportEntry* Find(const GameController* level, OpenLevel** where = nullptr) {
+    if (!level) return nullptr;
+    for (OpenLevel& o : Open())
+        if (o.level.Get() == level) {
+            if (where) *where = &o;
+            return &Table()[o.entry];
+        }
+    return nullptr;
+}
+
+}  // namespace
+
+void LevelReport::BeginLevel(const GameController* level) {
+    if (!level) return;
+    // Controllers of unloaded scenes read empty: their slots can go.
+    std::erase_if(Open(), [](const OpenLevel& o) { return !o.level.Get(); });
+    LevelReportEntry entry;
+    entry.display_level = GameManager::Instance ? GameManager::Instance->DataLevel().DisplayLevel() : 0;
+    const engine::Scene* scene = level->gameObject()->scene();
+    entry.build_index = scene ? scene->buildIndex : -1;
+    entry.players = level->numberPlayer;
+    Table().push_back(entry);
+    Open().push_back({const_cast<GameController*>(level), Table().size() - 1, engine::Time::unscaledTimeExact,
+                      engine::Time::frameCount});
+}
+
+void LevelReport::CountDeath(const GameController* level) {
+    if (LevelReportEntry* entry = Find(level)) ++entry->deaths;
+}
+
+void LevelReport::ReachFinish(const GameController* level) {
+    if (LevelReportEntry* entry = Find(level)) entry->reached_finish = true;
+}
+
+void LevelReport::EndLevel(const GameController* level) {
+    OpenLevel* open = nullptr;
+    LevelReportEntry* entry = Find(level, &open);
+    if (!entry) return;
+    entry->finished = true;
+    const MorphletController* runner = level->Player();
+    const MorphletLooter* looter = runner ? runner->morphletLooter.Get() : nullptr;
+    entry->coins = looter ? looter->GetCollectedCoin() : 0;
+    entry->sim_seconds = engine::Time::unscaledTimeExact - open->startTime;
+    entry->frames = engine::Time::frameCount - open->startFrame;
+}
+
+const std::vector<LevelReportEntry>& LevelReport::Entries() {
+    return Table();
+}
+
+int LevelReport::FinishedLevels() {
+    int n = 0;
+    for (const LevelReportEntry& e : Table())
+        n += e.finished ? 1 : 0;
+    return n;
+}
+
+nlohmann::ordered_json LevelReport::ToJson(const LevelReportEntry& e) {
+    nlohmann::ordered_json j;
+    j["display_level"] = e.display_level;
+    j["build_index"] = e.build_index;
+    j["players"] = e.players;
+    j["reached_finish"] = e.reached_finish;
+    j["deaths"] = e.deaths;
+    j["coins"] = e.coins;
+    j["sim_seconds"] = e.sim_seconds;
+    j["frames"] = e.frames;
+    return j;
+}
+
+nlohmann::ordered_json LevelReport::FinishedLevelsJson() {
+    nlohmann::ordered_json levels = nlohmann::ordered_json::array();
+    for (const LevelReportEntry& e : Table())
+        if (e.finished) levels.push_back(ToJson(e));
+    return levels;
+}
+
+void LevelReport::Clear() {
+    Table().clear();
+    Open().clear();
+}
+
+}  // namespace game

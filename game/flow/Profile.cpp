@@ -1,0 +1,55 @@
+#include "game/flow/Profile.h"
+
+#include "engine/core/Debug.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/PlayerDataManager.h"
+
+namespace game {
+
+PlayerDataManager* Profile::Store() {
+    PlayerDataManager* store = GameManager::Instance ? GameManager::Instance->PlayerDataManager() : nullptr;
+    if (!store) engine::Debug::LogError("Profile: the game manager has no player data manager");
+    return store;
+}
+
+Profile::Profile() {
+    PlayerDataManager* store = Store();
+    if (!store) return;
+    if (!store->GetUnlockSkin(TypeEquipment::SKILL, 0)) store->SetUnlockSkin(TypeEquipment::SKILL, 0);
+    if (store->GetIdEquipSkin(TypeEquipment::SKILL) == -1) store->SetIdEquipSkin(TypeEquipment::SKILL, 0);
+}
+
+void Profile::AddGold(int goldBonus, std::string_view /*_analytic*/) {
+    PlayerDataManager* store = Store();
+    if (!store) return;
+    store->SetGold(store->GetGold() + goldBonus);
+    if (store->actionUITop) store->actionUITop(TypeItem::Coin);
+}
+
+void Profile::AddKey(int amount, std::string_view /*_analytic*/) {
+    PlayerDataManager* store = Store();
+    if (!store) return;
+    store->SetKey(store->GetKey() + amount);
+    if (amount == 1 && store->actionUITop) store->actionUITop(TypeItem::Key);
+}
+
+int Profile::GetGold() const {
+    PlayerDataManager* store = Store();
+    return store ? store->GetGold() : 0;
+}
+
+int Profile::GetKey() const {
+    PlayerDataManager* store = Store();
+    return store ? store->GetKey() : 0;
+}
+
+int Profile::GetNumberPlay() const {
+    PlayerDataManager* store = Store();
+    return store ? store->GetNumberPlay() : 0;
+}
+
+void Profile::SetNumberPlay(int num) {
+    if (PlayerDataManager* store = Store()) store->SetNumberPlay(num);
+}
+
+}  // namespace game

@@ -1,0 +1,272 @@
+#include "game/pilot/AutoPilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "game/flow/GameManager.h"
+#include "game/run/GameController.h"
+#include "game/run/MapControll.h"
+#include "game/run/MorphletController.h"
+#include "game/ui/UiController.h"
+#include "game/ui/UiMainLobby.h"
+
+namespace game {
+namespace {
+
+constexpr int kFinger = 0;
+constexpr float kLaneTolerance = 0.05f;  // world units: close enough to the chosen lane
+constexpr float kGain = 0.8f;            // share of the remaining distance asked for per frame
+constexpr float kRetapAfter = 1.f;       // the play button did not react: tap it again
+constexpr float kLookAgain = 0.25f;      // while something covers the play button
+
+int IndexOf(const std::vector<std::string>& list, const std::string& value) {
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i] == value) return int(i);
+    return -1;
+}
+
+// The trap of a section, as its tagged trap object shows it.
+int TrapOf(const engine::GameObject& go, const GameConfig& config) {
+    const int trap = IndexOf(config.TagTrap, go.tag);
+    if (trap > 0) return trap;
+    for (const engine::GameObject* child : go.children())
+        if (const int found = TrapOf(*child, config); found > 0) return found;
+    return 0;
+}
+
+// The form a pad shows: the tag of its visible visual.
+int FormShownBy(const engine::GameObject& pad, const GameConfig& config) {
+    for (const engine::GameObject* visual : pad.children())
+        if (visual->activeSelf()) return IndexOf(config.TagMorphlet, visual->tag);
+    return -1;
+}
+
+bool PadsShowForms(const MapControll& section, const GameConfig& config) {
+    const engine::GameObject* pads = section.LootParent.Get();
+    if (!pads) return false;
+    for (const engine::GameObject* pad : pads->children())
+        if (FormShownBy(*pad, config) > 0) return true;
+    return false;
+}
+
+// Whether a tap at `point` would reach the button, not an overlay in front of it.
+bool IsFrontMost(const engine::Button& button, engine::Vector2 point) {
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (!events) return true;
+    for (const engine::GameObject* hit = events->RaycastObject(point); hit; hit = hit->parent())
+        if (hit == button.gameObject()) return true;
+    return false;
+}
+
+}  // namespace
+
+AutoPilot::AutoPilot(PilotFinger* finger, PilotSettings settings)
+    : finger_(finger), settings_(settings), rng_(settings.seed) {}
+
+AutoPilot* AutoPilot::Install(PilotFinger& finger, PilotSettings settings) {
+    engine::GameObject* go = engine::GameObject::Create("AutoPilot");
+    engine::Object::DontDestroyOnLoad(go);
+    return go->AddComponent<AutoPilot>(&finger, settings);
+}
+
+void AutoPilot::OnDestroy() {
+    LiftFinger();
+}
+
+void AutoPilot::Update() {
+    GameManager* gm = GameManager::Instance;
+    if (!gm || !finger_) return;
+    phaseTime_ += engine::Time::unscaledDeltaTime;
+    if (releaseNext_) {
+        finger_->Release(kFinger);
+        releaseNext_ = false;
+        fingerDown_ = false;
+        return;
+    }
+    GameController* level = gm->CurrentLevelManager();
+    if (!level) {
+        phase_ = Phase::Waiting;
+        level_.Reset();
+        return;
+    }
+    if (level_.Get() != level) {
+        level_ = level;
+        section_.Reset();
+        haveTarget_ = false;
+        LiftFinger();
+        phase_ = Phase::Lobby;
+        phaseTime_ = 0.f;
+    }
+    switch (gm->GameStateController()->CurrentGameState()) {
+        case GameState::LOBBY:
+            InLobby(*level);
+            break;
+        case GameState::IN_GAME:
+        case GameState::REVIVE:
+            phase_ = Phase::Running;
+            if (MorphletController* runner = level->Player()) InRun(*level, *runner);
+            break;
+        case GameState::END_GAME:
+            if (phase_ != Phase::Ended) {
+                phase_ = Phase::Ended;
+                phaseTime_ = 0.f;
+                LiftFinger();
+            }
+            AfterEnd();
+            break;
+    }
+}
+
+// ---------------------------------------------------------------- lobby
+
+void AutoPilot::InLobby(GameController& /*level*/) {
+    if (phaseTime_ < kLobbyWait) return;
+    UiController* ui = GameManager::Instance->UiController();
+    UiMainLobby* lobby = ui ? ui->UiMainLobby.Get() : nullptr;
+    engine::Button* play = lobby ? lobby->BtnPlay() : nullptr;
+    if (!lobby || !lobby->IsShow() || !play || !play->gameObject()->activeInHierarchy() ||
+        !play->IsInteractable())
+        return;
+    auto* rect = dynamic_cast<engine::RectTransform*>(play->transform());
+    if (!rect) return;
+    if (!IsFrontMost(*play, rect->ScreenCenter())) {
+        phaseTime_ = kLobbyWait - kLookAgain;
+        return;
+    }
+    Tap(rect->ScreenCenter());
+    ++playPresses_;
+    phaseTime_ = kLobbyWait - kRetapAfter;
+}
+
+// ---------------------------------------------------------------- run
+
+void AutoPilot::InRun(GameController& level, MorphletController& runner) {
+    if (level.isEndGame) {
+        // Dead or at the finish: let go; after a revive the section is read again.
+        LiftFinger();
+        section_.Reset();
+        haveTarget_ = false;
+        return;
+    }
+    const engine::Vector3 p = runner.transform()->position();
+    MapControll* coming = ComingSection(level, p.z);
+    if (coming && coming != section_.Get()) {
+        section_ = coming;
+        ChooseLane(level, *coming);
+    }
+    if (haveTarget_) SteerTowards(level, p.x, targetX_);
+}
+
+MapControll* AutoPilot::ComingSection(const GameController& level, float runnerZ) const {
+    if (!level.gameConfig) return nullptr;
+    MapControll* best = nullptr;
+    float bestZ = 0.f;
+    for (const auto& handle : level.map) {
+        MapControll* section = handle.Get();
+        if (!section || !section->hasTrap) continue;
+        const engine::GameObject* pads = section->LootParent.Get();
+        if (!pads) continue;
+        const float z = pads->transform()->position().z;
+        if (z <= runnerZ + 0.5f || !PadsShowForms(*section, *level.gameConfig)) continue;
+        if (!best || z < bestZ) {
+            best = section;
+            bestZ = z;
+        }
+    }
+    return best;
+}
+
+void AutoPilot::ChooseLane(const GameController& level, MapControll& section) {
+    const GameConfig& config = *level.gameConfig;
+    const int trap = TrapOf(*section.gameObject(), config);
+    const std::vector<int> none;
+    const std::vector<int>& passing =
+        trap > 0 && trap < int(config.ListTrap.size()) ? config.ListTrap[size_t(trap)] : none;
+    std::vector<float> good, bad;
+    for (const engine::GameObject* pad : section.LootParent->children()) {
+        const int form = FormShownBy(*pad, config);
+        if (form <= 0) continue;
+        const float x = pad->transform()->position().x;
+        if (std::find(passing.begin(), passing.end(), form) != passing.end())
+            good.push_back(x);
+        else
+            bad.push_back(x);
+    }
+    if (good.empty() && bad.empty()) return;
+    std::uniform_real_distribution<float> chance(0.f, 1.f);
+    const bool pickGood = chance(rng_) < settings_.skill;
+    std::vector<float>& from = (pickGood && !good.empty()) || bad.empty() ? good : bad;
+    std::uniform_int_distribution<size_t> which(0, from.size() - 1);
+    targetX_ = from[which(rng_)];
+    haveTarget_ = true;
+    ++sectionsChosen_;
+    if (&from == &good) ++passingChoices_;
+}
+
+// The mover turns the finger's movement across the screen since the last frame into a sideways
+// move: finger pixels × sensitivity ÷ screen width, capped at the limit, × steering speed × dt.
+void AutoPilot::SteerTowards(const GameController& level, float runnerX, float targetX) {
+    const float dx = targetX - runnerX;
+    const float width = float(std::max(1, engine::Screen::width));
+    const float height = float(std::max(1, engine::Screen::height));
+    if (!fingerDown_) {
+        if (std::fabs(dx) < kLaneTolerance) return;
+        fingerAt_ = {width * 0.5f, height * 0.25f};
+        finger_->Press(kFinger, fingerAt_);
+        fingerDown_ = true;
+        return;
+    }
+    if (std::fabs(dx) < kLaneTolerance) return;
+    const GameConfig defaults;
+    const GameConfig& config = level.gameConfig ? *level.gameConfig : defaults;
+    const float dt = engine::Time::deltaTime > 0.f ? engine::Time::deltaTime : 1.f / 60.f;
+    const float sensitivity = std::max(config.ControlSensitivity, 1e-3f);
+    const float unitsPerPixel = sensitivity / width * config.SpeedTouch * dt;
+    const float maxPixels = std::fabs(config.ControlLimit) / sensitivity * width;
+    float pixels = dx * kGain / std::max(unitsPerPixel, 1e-6f);
+    pixels = std::clamp(pixels, -maxPixels, maxPixels);
+    const float x = fingerAt_.x + pixels;
+    if (x < width * 0.05f || x > width * 0.95f) {
+        // Out of room on the screen: lift and put the finger down again in the middle.
+        finger_->Release(kFinger);
+        fingerDown_ = false;
+        return;
+    }
+    fingerAt_.x = x;
+    finger_->MoveTo(kFinger, fingerAt_);
+}
+
+// ---------------------------------------------------------------- end of a level
+
+// The win and lose screens have no way on of their own yet: the pilot loads the next level (the
+// same level again after a loss) once the screen has shown for a moment.
+void AutoPilot::AfterEnd() {
+    if (phaseTime_ < kEndScreenWait) return;
+    phaseTime_ = 0.f;
+    GameManager::Instance->LoadLevel();
+}
+
+// ---------------------------------------------------------------- finger
+
+void AutoPilot::Tap(engine::Vector2 position) {
+    LiftFinger();
+    finger_->Press(kFinger, position);
+    releaseNext_ = true;
+}
+
+void AutoPilot::LiftFinger() {
+    if (!fingerDown_ || !finger_) return;
+    finger_->Release(kFinger);
+    fingerDown_ = false;
+}
+
+}  // namespace game

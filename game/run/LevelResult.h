@@ -1,0 +1,7 @@
+#pragma once
+
+namespace game {
+
+enum class LevelResult { NotDecided = 0, Win = 1, Lose = 2 };
+
+}  // namespace game

@@ -1,0 +1,320 @@
+#include "game/run/MapControll.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Random.h"
+#include "game/flow/GameManager.h"
+#include "game/run/GameController.h"
+
+namespace game {
+namespace {
+
+constexpr int kHardTwoPlayerLevel = 15;
+
+int DisplayLevel() {
+    return GameManager::Instance ? GameManager::Instance->DataLevel().DisplayLevel() : 1;
+}
+
+bool IsTutorialLevel() {
+    GameController* level = GameManager::Instance ? GameManager::Instance->CurrentLevelManager() : nullptr;
+    return level && level->isTutorial;
+}
+
+bool Contains(const std::vector<int>& list, int value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+void EraseFirst(std::vector<int>& list, int value) {
+    if (auto it = std::find(list.begin(), list.end(), value); it != list.end()) list.erase(it);
+}
+
+}  // namespace
+
+void MapControll::Start() {
+    blockMaterialMap = std::make_unique<engine::MaterialPropertyBlock>();
+    rand = GetComponent<IRandom<int>>();
+    Init();
+}
+
+// ---------------------------------------------------------------- assignment
+
+void MapControll::Init() {
+    if (hasTrap) {
+        if (!dataGame) {
+            engine::Debug::LogError(
+                fmt::format("MapControll {}: no tuning record; pads keep their look", name()));
+        } else if (idTrap <= 0 || idTrap >= int(dataGame->ListTrap.size()) ||
+                   dataGame->ListTrap[idTrap].empty()) {
+            engine::Debug::LogError(fmt::format(
+                "MapControll {}: trap {} has no passing forms; pads keep their look", name(), idTrap));
+        } else if (IsTutorialLevel()) {
+            TutorialAssignment();
+        } else if (numberPlayer == 1) {
+            RandomAssignmentOnePlayer();
+        } else if (IsHardTwoPlayer()) {
+            RandomAssignmentTwoPlayersHard();
+        } else {
+            RandomAssignmentTwoPlayers();
+        }
+    }
+    ActivateRandomCoinLayout();
+}
+
+void MapControll::TutorialAssignment() {
+    const int pads = dataGame->LootAmount;
+    if (!HasPads(pads)) return;
+    idTrap1 = RandomHeroInIdTrap(idTrap);
+    for (int pad = 0; pad < pads; ++pad)
+        ShowForm(pad, idTrap1);
+    tutorialAssigned_ = true;
+}
+
+void MapControll::RandomAssignmentOnePlayer() {
+    const int L = dataGame->LootAmount;
+    if (!HasPads(L) || L < 3) return;
+    std::vector<int> candidates = Candidates();
+    trapLootCorrect = engine::Random::Range(0, L);
+    idTrap1 = RandomHeroInIdTrap(idTrap);
+    ShowForm(trapLootCorrect, idTrap1);
+    RemoveGroup(candidates, idTrap);
+    TrapLoot2 = rand->RandomIgnore1Number(L, trapLootCorrect);
+    idTrap2 = RandomCandidate(candidates);
+    ShowForm(TrapLoot2, idTrap2);
+    RemoveGroupsOf(candidates, idTrap2);
+    TrapLoot3 = rand->RandomIgnoreListNumber(L, {trapLootCorrect, TrapLoot2});
+    idTrap3 = RandomCandidate(candidates);
+    ShowForm(TrapLoot3, idTrap3);
+    EraseFirst(candidates, idTrap3);
+}
+
+void MapControll::RandomAssignmentTwoPlayers() {
+    const int P = dataGame->LootAmount + 1;
+    if (!HasPads(P) || P < 4) return;
+    std::vector<int> candidates = Candidates();
+    trapLootCorrect = engine::Random::Range(0, P);
+    trapLootCorrect1 = rand->RandomIgnore1Number(P, trapLootCorrect);
+    target.push_back(PadTransform(trapLootCorrect));
+    target.push_back(PadTransform(trapLootCorrect1));
+    idTrap1 = RandomHeroInIdTrap(idTrap);
+    ShowForm(trapLootCorrect, idTrap1);
+    ShowForm(trapLootCorrect1, idTrap1);
+    RemoveGroup(candidates, idTrap);
+    TrapLoot2 = rand->RandomIgnoreListNumber(P, {trapLootCorrect, trapLootCorrect1});
+    wrongTarget.push_back(PadTransform(TrapLoot2));
+    idTrap2 = RandomCandidate(candidates);
+    ShowForm(TrapLoot2, idTrap2);
+    RemoveGroupsOf(candidates, idTrap2);
+    TrapLoot3 = rand->RandomIgnoreListNumber(P, {trapLootCorrect, trapLootCorrect1, TrapLoot2});
+    wrongTarget.push_back(PadTransform(TrapLoot3));
+    idTrap3 = RandomCandidate(candidates);
+    ShowForm(TrapLoot3, idTrap3);
+    EraseFirst(candidates, idTrap3);
+}
+
+void MapControll::RandomAssignmentTwoPlayersHard() {
+    const int P = dataGame->LootAmount + 1;
+    if (!HasPads(P) || P < 4) return;
+    std::vector<int> candidates = Candidates();
+    trapLootCorrect = engine::Random::Range(0, P);
+    target.push_back(PadTransform(trapLootCorrect));
+    idTrap1 = RandomHeroInIdTrap(idTrap);
+    ShowForm(trapLootCorrect, idTrap1);
+    RemoveGroup(candidates, idTrap);
+    trapLootCorrect1 = rand->RandomIgnore1Number(P, trapLootCorrect);
+    wrongTarget.push_back(PadTransform(trapLootCorrect1));
+    idTrap4 = RandomCandidate(candidates);
+    ShowForm(trapLootCorrect1, idTrap4);
+    RemoveGroupsOf(candidates, idTrap4);
+    TrapLoot2 = rand->RandomIgnoreListNumber(P, {trapLootCorrect, trapLootCorrect1});
+    wrongTarget.push_back(PadTransform(TrapLoot2));
+    idTrap2 = RandomCandidate(candidates);
+    ShowForm(TrapLoot2, idTrap2);
+    RemoveGroupsOf(candidates, idTrap2);
+    TrapLoot3 = rand->RandomIgnoreListNumber(P, {trapLootCorrect, trapLootCorrect1, TrapLoot2});
+    wrongTarget.push_back(PadTransform(TrapLoot3));
+    idTrap3 = RandomCandidate(candidates);
+    ShowForm(TrapLoot3, idTrap3);
+    EraseFirst(candidates, idTrap3);
+}
+
+// Pad indices and forms stay as drawn at the start; only the looks come back.
+void MapControll::SetDefaulLoot() {
+    if (!hasTrap || !dataGame) return;
+    if (tutorialAssigned_) {
+        for (int pad = 0; pad < dataGame->LootAmount; ++pad)
+            ShowForm(pad, idTrap1);
+        return;
+    }
+    if (trapLootCorrect < 0) return;  // never assigned
+    if (numberPlayer == 1) {
+        ShowForm(trapLootCorrect, idTrap1);
+        ShowForm(TrapLoot2, idTrap2);
+        ShowForm(TrapLoot3, idTrap3);
+        return;
+    }
+    if (IsHardTwoPlayer()) {
+        ShowForm(trapLootCorrect, idTrap1);
+        ShowForm(trapLootCorrect1, idTrap4);
+        ShowForm(TrapLoot2, idTrap2);
+        ShowForm(TrapLoot3, idTrap3);
+        target = {PadTransform(trapLootCorrect)};
+        wrongTarget = {PadTransform(trapLootCorrect1), PadTransform(TrapLoot2), PadTransform(TrapLoot3)};
+        return;
+    }
+    ShowForm(trapLootCorrect, idTrap1);
+    ShowForm(trapLootCorrect1, idTrap1);
+    ShowForm(TrapLoot2, idTrap2);
+    ShowForm(TrapLoot3, idTrap3);
+    target = {PadTransform(trapLootCorrect), PadTransform(trapLootCorrect1)};
+    wrongTarget = {PadTransform(TrapLoot2), PadTransform(TrapLoot3)};
+}
+
+bool MapControll::IsHardTwoPlayer() const {
+    return DisplayLevel() >= kHardTwoPlayerLevel;
+}
+
+int MapControll::PadCount() const {
+    engine::GameObject* parent = LootParent.Get();
+    return parent ? int(parent->children().size()) : 0;
+}
+
+bool MapControll::HasPads(int count) const {
+    if (PadCount() >= count && rand) return true;
+    engine::Debug::LogError(fmt::format("MapControll {}: needs {} pads and its random source, has {} pads",
+                                        name(), count, PadCount()));
+    return false;
+}
+
+// ---------------------------------------------------------------- pads
+
+void MapControll::ShowForm(int pad, int form) {
+    engine::GameObject* parent = LootParent.Get();
+    if (!parent || pad < 0 || pad >= int(parent->children().size())) return;
+    SetHeroActive(parent->children()[size_t(pad)], form - 1);
+}
+
+void MapControll::SetHeroActive(engine::GameObject* pad, int index) {
+    const auto& visuals = pad->children();
+    for (engine::GameObject* visual : visuals)
+        visual->SetActive(false);
+    if (index >= 0 && index < int(visuals.size())) {
+        visuals[size_t(index)]->SetActive(true);
+    } else {
+        engine::Debug::LogWarning(
+            fmt::format("MapControll {}: pad {} has no visual {}", name(), pad->name, index));
+    }
+}
+
+void MapControll::SetActiveFalseLoot(engine::GameObject* GOJ) {
+    engine::GameObject* pad = GOJ ? GOJ->parent() : nullptr;
+    engine::GameObject* pads = pad ? pad->parent() : nullptr;
+    if (!pads) return;
+    for (engine::GameObject* each : pads->children())
+        for (engine::GameObject* visual : each->children())
+            visual->SetActive(false);
+}
+
+engine::Transform* MapControll::PadTransform(int pad) const {
+    if (pad < 0 || pad >= int(ListLoot.size())) return nullptr;
+    engine::GameObject* go = ListLoot[size_t(pad)].Get();
+    return go ? go->transform() : nullptr;
+}
+
+engine::Transform* MapControll::GetTarget() const {
+    if (target.empty()) return nullptr;
+    return target[size_t(engine::Random::Range(0, int(target.size())))].Get();
+}
+
+engine::Transform* MapControll::GetWrongTarget() const {
+    if (wrongTarget.empty()) return nullptr;
+    return wrongTarget[size_t(engine::Random::Range(0, int(wrongTarget.size())))].Get();
+}
+
+// ---------------------------------------------------------------- form table
+
+std::vector<int> MapControll::Candidates() const {
+    std::vector<int> candidates;
+    for (int form = 1; form < dataGame->HumanAmount; ++form)
+        candidates.push_back(form);
+    return candidates;
+}
+
+void MapControll::RemoveGroup(std::vector<int>& candidates, int group) const {
+    if (group < 0 || group >= int(dataGame->ListTrap.size())) return;
+    for (int form : dataGame->ListTrap[size_t(group)])
+        EraseFirst(candidates, form);
+}
+
+void MapControll::RemoveGroupsOf(std::vector<int>& candidates, int form) const {
+    for (int group = 1; group < int(dataGame->ListTrap.size()); ++group)
+        if (Contains(dataGame->ListTrap[size_t(group)], form)) RemoveGroup(candidates, group);
+}
+
+int MapControll::RandomHeroInIdTrap(int trap) const {
+    const std::vector<int>& forms = dataGame->ListTrap[size_t(trap)];
+    return forms[size_t(engine::Random::Range(0, int(forms.size())))];
+}
+
+int MapControll::RandomCandidate(const std::vector<int>& candidates) {
+    if (candidates.empty()) {
+        engine::Debug::LogError("MapControll: the form table leaves no wrong form for a pad");
+        return 0;
+    }
+    return candidates[size_t(engine::Random::Range(0, int(candidates.size())))];
+}
+
+// ---------------------------------------------------------------- IRandom<int>
+
+int MapControll::RandomListWithIgnoreList(const std::vector<int>& list, const std::vector<int>& ListIgnore) {
+    std::vector<int> copy = list;
+    for (int ignore : ListIgnore)
+        EraseFirst(copy, ignore);
+    if (copy.empty()) {
+        engine::Debug::LogWarning("MapControll: nothing left to choose from; taking 0");
+        return 0;
+    }
+    return copy[size_t(engine::Random::Range(0, int(copy.size())))];
+}
+
+int MapControll::RandomListWithIgnoreElement(const std::vector<int>& list, int element) {
+    return RandomListWithIgnoreList(list, {element});
+}
+
+int MapControll::RandomIgnore1Number(int Max, int numberIgnore) {
+    return RandomIgnoreListNumber(Max, {numberIgnore});
+}
+
+int MapControll::RandomIgnoreListNumber(int Max, const std::vector<int>& list_ignore) {
+    std::vector<int> values;
+    for (int v = 0; v < Max; ++v)
+        if (!Contains(list_ignore, v)) values.push_back(v);
+    if (values.empty()) {
+        engine::Debug::LogWarning(fmt::format("MapControll: no value below {} is left; taking 0", Max));
+        return 0;
+    }
+    return values[size_t(engine::Random::Range(0, int(values.size())))];
+}
+
+// ---------------------------------------------------------------- looks
+
+void MapControll::SetTexture(const std::shared_ptr<engine::Texture2D>& texture) {
+    if (!blockMaterialMap) blockMaterialMap = std::make_unique<engine::MaterialPropertyBlock>();
+    for (const auto& handle : meshRenderersMapChange) {
+        engine::MeshRenderer* renderer = handle.Get();
+        if (!renderer) continue;
+        renderer->GetPropertyBlock(*blockMaterialMap);
+        blockMaterialMap->SetTexture("_MainTex", texture);
+        renderer->SetPropertyBlock(*blockMaterialMap);
+    }
+}
+
+void MapControll::ActivateRandomCoinLayout() {
+    if (ListCoin.empty()) return;
+    if (engine::GameObject* layout = ListCoin[size_t(engine::Random::Range(0, int(ListCoin.size())))].Get())
+        layout->SetActive(true);
+}
+
+}  // namespace game

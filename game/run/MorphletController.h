@@ -1,0 +1,201 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector.h"
+#include "engine/physics/Collider.h"
+#include "engine/seq/Coroutine.h"
+#include "engine/tween/Tween.h"
+#include "game/data/GameConfig.h"
+#include "game/run/MorphletFSM.h"
+#include "game/run/MorphletState.h"
+#include "game/run/TypeMorphlet.h"
+#include "game/run/TypeTrap.h"
+
+namespace game {
+
+class BaseMorphlet;
+class BossControll;
+class GameController;
+class MapControll;
+class MorphletLooter;
+class MorphletMover;
+
+// One form of the runner, at the index of its TypeMorphlet value.
+struct MorphletDict {
+    TypeMorphlet type = TypeMorphlet::Egg;
+    engine::Handle<BaseMorphlet> morphletVisual;
+    engine::Vector3 offset;
+};
+
+// The runner's brain: its forms, the current trap and section, and its way through transformations,
+// traps, death, revive and victory. The bot derives from it and overrides the virtual operations.
+class MorphletController : public engine::Component {
+public:
+    static constexpr float kDeathPause = 1.5f;
+    static constexpr float kReviveImmunity = 2.5f;
+    static constexpr float kReviveDrop = 1.3f;
+    static constexpr float kTransfigureFxTime = 0.5f;
+    static constexpr float kHitFxTime = 0.35f;
+    static constexpr float kRevivalFxTime = 2.f;
+
+    MorphletController();
+    ~MorphletController() override;
+
+    std::vector<MorphletDict> morphletDict;
+    std::shared_ptr<game::GameConfig> gameConfig;
+    engine::Handle<MorphletMover> morphletMover;
+    engine::Handle<MorphletLooter> morphletLooter;
+    engine::Handle<engine::GameObject> effectTransfigure;
+    engine::Handle<engine::GameObject> effectHit;
+    engine::Handle<engine::GameObject> effectRevial;
+    engine::Handle<engine::Collider> attackCollider;
+    engine::Handle<MapControll> currentMapController;
+    bool IsBot = false;
+
+    // Properties.
+    bool IsMoveInTrap() const { return isMoveInTrap_; }
+    void SetIsMoveInTrap(bool v) { isMoveInTrap_ = v; }
+    bool IsExitTrap() const { return isExitTrap_; }
+    void SetIsExitTrap(bool v) { isExitTrap_ = v; }
+    bool IsHitTrapLoot() const { return isHitTrapLoot_; }
+    void SetIsHitTrapLoot(bool v) { isHitTrapLoot_ = v; }
+    engine::Vector3 PositionRevive() const { return positionRevive_; }
+    void SetPositionRevive(engine::Vector3 p) { positionRevive_ = p; }
+    bool IsBonusTime() const { return isBonusTime_; }
+    void SetIsBonusTime(bool v) { isBonusTime_ = v; }
+    bool CanCollisionWithBot() const { return canCollisionWithBot_; }
+    void SetCanCollisionWithBot(bool v) { canCollisionWithBot_ = v; }
+    const game::GameConfig* GameConfig() const { return gameConfig.get(); }
+    BaseMorphlet* CurrentMorphlet() const;
+    MapControll* CurrentMapController() const;
+    game::GameController* GameController() const;
+    float Speed() const;
+    void SetSpeed(float v);
+    float SpeedBooster() const;
+    void SetSpeedBooster(float v);
+
+    TypeMorphlet CurrentTypeMorphlet() const { return currentTypeMorphlet; }
+    TypeTrap CurrentTypeTrap() const { return currentTypeTrap; }
+    bool IsChangingMorphlet() const { return isChangingMorphlet; }
+    MorphletFSM& FSM() { return *morphletFSM; }
+    const engine::Tween& MoveEnterTrapTween() const { return moveEnterTrapTween; }
+    const engine::Tween& MoveExitTrapTween() const { return moveExitTrapTween; }
+
+    void Update() override;
+    void LateUpdate() override;
+    void FixedUpdate() override;
+
+    void Init();
+    void ChangeFSMState(MorphletState state);
+    void SetCanMoveHorizontal(bool state);
+    void Run();
+    void Climb();
+    // Sets a trigger on the current form's animator.
+    void SetTrigger(int hash);
+
+    // Transformation.
+    void CompareHerosTag(std::string_view tag, engine::GameObject* heroLootItem);
+    void ExitHerotag(std::string_view tag, engine::GameObject* heroItem);
+    void SetHero(TypeMorphlet newType);
+    void SetActiveFalseLoot(engine::GameObject* loot);
+
+    // Traps.
+    void CompareTrapTag(std::string_view tag, engine::GameObject* trap);
+    void ChangeStateWhenEnterTrap(engine::Vector3 positionMove, engine::Vector3 positionDie,
+                                  engine::GameObject* trap);
+    void MorphletCorrespondingTrap(engine::Vector3 positionMove, engine::GameObject* trap);
+    void MorphletUncorrespondingTrap(engine::Vector3 positionDie, engine::GameObject* trap);
+    void ChangeStateWhenExitTrap(engine::Vector3 positionMove);
+    void WhenMoveDone();
+    void KillTween();
+
+    void CollisionWithBot(MorphletController* bot);
+    int GetGoldCollect() const;
+    void SetMap(MapControll* map);
+    void SetAttackCollider(bool state);
+    void IncreaseDifficult();
+    void SetCharacterInLobby();
+
+    // Forwarded to the looter.
+    void EatCoin(engine::GameObject* coin);
+    void SetSpeedUp();
+    void SetSpeedDown();
+    void SetSword();
+    void BananaTrap();
+    void PuddleTrap();
+    void WindTrap();
+
+    // Death, revive, victory and the two-player defeat; the bot overrides them.
+    virtual void LoseWhen2vs2();
+    virtual void SetWhenLose2vs2(engine::Vector3 position);
+    virtual void SetCharacterWhenRevice(engine::Vector3 revivalPosition);
+    virtual engine::Coroutine DelayRevive(float timeFx, float time);
+    virtual void Die();
+    virtual engine::Coroutine WaitDieBeforeLose(float time);
+    virtual void Win(float timeDelay);
+    virtual engine::Coroutine DelayWin(float time);
+
+    virtual void InitPet();
+
+    // The finish and the duel (MorphletControllerDuel.cpp). Until the duel is played, reaching the
+    // duel spot wins the level as it wins a race.
+    virtual void MoveToBoxing();
+    virtual void StartBoxing();
+    void OnTapAttackBoss();
+    void AttackBossAction(bool isBlockTap);
+    void HitByBoss();
+    void LastAttackToKillBoss();
+    void WinBoxing();
+
+protected:
+    engine::Coroutine PlayFXChangeCharacter(float fxTime);
+    engine::Coroutine PlayFXHit(float fxTime);
+    engine::Coroutine PlayFXRevival(float fxTime);
+    engine::Coroutine DelayTrapWhenRevive(float time);
+    engine::Coroutine ShowEffectFor(engine::Handle<engine::GameObject> effect, float fxTime);
+    engine::Coroutine InvokeAttackTrigger(float timer);
+    engine::Coroutine DelayBtnTap(float time);
+    engine::Coroutine DelayShowButtonKillBoss(float time);
+
+    void TurnOffOldCloths(bool state, TypeMorphlet type);
+    void TurnOnNewCloths(bool state, TypeMorphlet type);
+    BaseMorphlet* VisualOf(TypeMorphlet type) const;
+    BossControll* LevelBoss() const;
+    void SetModelActive(bool active);
+    MorphletMover* Mover() const;
+    MorphletLooter* Looter() const;
+    bool IsOnePlayerLevel() const;
+    // Idle, steering off and a tween of JumpTime to `target`; `done` runs when it completes.
+    engine::Tween MoveInTrap(engine::Vector3 target, std::function<void()> done);
+    void DieOnTheSpot();
+    void FallToDeath(engine::Vector3 positionDie);
+    void PlaceAt(engine::Vector3 position, const engine::Quaternion& rotation);
+
+    std::unique_ptr<MorphletFSM> morphletFSM;
+    engine::Handle<BaseMorphlet> currentMorphlet;
+    bool isChangingMorphlet = false;
+    TypeMorphlet currentTypeMorphlet = TypeMorphlet::Egg;
+    TypeTrap currentTypeTrap = TypeTrap::None;
+    engine::Tween moveExitTrapTween;
+    engine::Tween moveEnterTrapTween;
+    engine::Handle<game::GameController> gameController;
+    engine::Handle<engine::GameObject> pet;  // the equipped pet's object, if any
+
+private:
+    bool isMoveInTrap_ = false;
+    bool isExitTrap_ = false;
+    bool isHitTrapLoot_ = false;
+    engine::Vector3 positionRevive_;
+    bool isBonusTime_ = false;
+    bool canCollisionWithBot_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,227 @@
+#include "game/services/AdManager.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/net/Application.h"
+#include "game/services/AdEnums.h"
+#include "game/services/Analytics.h"
+#include "game/services/MaxMediationController.h"
+#include "game/services/SdkManager.h"
+
+namespace game {
+
+AdManager* AdManager::Instance = nullptr;
+
+namespace {
+constexpr int kNoAd = int(AdEnums::ShowType::NO_AD);
+constexpr int kInterstitial = int(AdEnums::ShowType::INTERSTITIAL);
+constexpr int kVideoReward = int(AdEnums::ShowType::VIDEO_REWARD);
+constexpr int kInterstitialReward = int(AdEnums::ShowType::INTERSTITIAL_REWARD);
+}  // namespace
+
+void AdManager::Awake() {
+    if (Instance && Instance != this) {
+        if (Instance->gameObject() != gameObject()) engine::Object::Destroy(gameObject());
+        return;
+    }
+    SdkManager::Instance()->RegisterService(ServiceType::ADVERTISEMENT, this);
+    Instance = this;
+    engine::Object::DontDestroyOnLoad(gameObject());
+}
+
+void AdManager::OnDestroy() {
+    SdkManager::Instance()->UnregisterService(ServiceType::ADVERTISEMENT, this);
+    if (Instance == this) Instance = nullptr;
+}
+
+MaxMediationController* AdManager::Mediation() {
+    MaxMediationController* mediation = MaxMediation.Get();
+    static bool warned = false;
+    if (!mediation && !warned) {
+        warned = true;
+        engine::Debug::LogError("AdManager: no mediation controller is set; no ad is ever ready");
+    }
+    return mediation;
+}
+
+void AdManager::Init() {
+    if (MaxMediationController* mediation = Mediation()) mediation->Init();
+}
+
+// ---------------------------------------------------------------- interstitial ids
+
+void AdManager::RegisterInterstitialListener(std::function<void()> onOpened, std::function<void()> onClosed_,
+                                             std::function<void()> onLeavingApplication_,
+                                             std::function<void(int)> onGetReward_) {
+    onOpening = std::move(onOpened);
+    onClosed = std::move(onClosed_);
+    onLeavingApplication = std::move(onLeavingApplication_);
+    onGetReward = std::move(onGetReward_);
+}
+
+bool AdManager::ShowInterstitial(const std::string& _placement, int adsId) {
+    if (!IsInterstitialLoaded(adsId)) return false;
+    MaxMediationController* mediation = Mediation();
+    if (adsId == kVideoReward) {
+        if (mediation) mediation->ShowRewardedAd(_placement);
+        return true;
+    }
+    if (adsId == kInterstitial) {
+        if (mediation) mediation->ShowInterstitial(_placement);
+        return true;
+    }
+    return true;  // id 0: nothing to show; its check has told the closed listener
+}
+
+bool AdManager::ShowInterstitial(const std::string& _placement, int adsId, std::function<void()> onOpened,
+                                 std::function<void()> onClosed_, std::function<void()> onLeavingApplication_,
+                                 std::function<void(int)> onGetReward_) {
+    if (IAdsManager* service = SdkManager::Instance()->AdsManager())
+        service->RegisterInterstitialListener(std::move(onOpened), std::move(onClosed_),
+                                              std::move(onLeavingApplication_), std::move(onGetReward_));
+    return ShowInterstitial(_placement, adsId);
+}
+
+bool AdManager::IsInterstitialLoaded(int adsId) {
+    MaxMediationController* mediation = Mediation();
+    if (adsId == kVideoReward) {
+        if (mediation && mediation->IsLoadRewardedAd()) return true;
+        if (mediation) mediation->LoadRewardedAd();
+        return false;
+    }
+    if (adsId == kInterstitial) {
+        if (mediation && mediation->IsLoadInterstitial()) return true;
+        if (mediation) mediation->LoadInterstitial();
+        return false;
+    }
+    if (adsId == kNoAd) {
+        if (onClosed) onClosed();
+        return true;
+    }
+    return false;
+}
+
+bool AdManager::HideInterstitial(int /*adsId*/) {
+    return false;
+}
+
+// ---------------------------------------------------------------- rewarded
+
+bool AdManager::UsesRewardedInterstitial() const {
+    const MaxMediationController* mediation = MaxMediation.Get();
+    return mediation && HasFlag(mediation->TypeAdsUse, TypeAdsMax::Inter_Reward);
+}
+
+bool AdManager::IsReady() {
+    MaxMediationController* mediation = Mediation();
+    if (!mediation) return false;
+    if (mediation->IsLoadRewardedAd()) return true;
+    if (UsesRewardedInterstitial())
+        mediation->LoadRewardedInterstitialAd();
+    else
+        mediation->LoadInterstitial();
+    return false;
+}
+
+RewardAdStatus AdManager::ShowAdsReward(std::function<void(int)> OnRewarded, const std::string& _placement,
+                                        bool isAutoLog) {
+    rewarded_ = std::move(OnRewarded);
+    placement_ = _placement;
+
+    if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
+        if (isAutoLog) {
+            Analytics::LogEventByName("Monetize_reward_no_internet");
+            Analytics::LogEventByName("Monetize_interstitial_no_internet");
+        }
+        return RewardAdStatus::NoInternet;
+    }
+
+    if (IsReady()) {
+        ShowInterstitial(_placement, kVideoReward, nullptr, nullptr, nullptr,
+                         [this](int x) { OnVideoRewarded(x); });
+        return RewardAdStatus::ShowVideoReward;
+    }
+
+    if (isAutoLog) Analytics::LogEventByName("Monetize_no_reward");
+
+    MaxMediationController* mediation = Mediation();
+    if (UsesRewardedInterstitial()) {
+        if (mediation && mediation->IsRewardedInterstitialAdReady()) {
+            ShowInterstitial(_placement, kInterstitialReward, nullptr, nullptr, nullptr,
+                             [this](int x) { OnFallbackRewarded(x); });
+            return RewardAdStatus::ShowInterstitialReward;
+        }
+    } else if (mediation && mediation->IsLoadInterstitial()) {
+        ShowInterstitial(_placement, kInterstitial, nullptr, nullptr, nullptr,
+                         [this](int x) { OnFallbackRewarded(x); });
+        return RewardAdStatus::ShowInterstitialReward;
+    }
+
+    if (isAutoLog) {
+        Analytics::LogEventByName("Monetize_no_interstitial");
+        Analytics::LogEventByName("Monetize_no_reward_no_interstitial");
+    }
+    return RewardAdStatus::NoVideoNoInterstitialReward;
+}
+
+// Both read the latest request's callback: a newer request replaces an older one's reward.
+void AdManager::OnVideoRewarded(int x) {
+    if (!rewarded_) return;
+    Analytics::LogEventWatchVideo(placement_);
+    std::function<void(int)> callback = rewarded_;
+    callback(x);
+}
+
+void AdManager::OnFallbackRewarded(int x) {
+    if (!rewarded_) return;
+    std::function<void(int)> callback = rewarded_;
+    callback(x);
+}
+
+// ---------------------------------------------------------------- banner
+
+bool AdManager::ShowBanner(int /*bannerId*/) {
+    MaxMediationController* mediation = Mediation();
+    if (!mediation) return false;
+    try {
+        return mediation->ShowBanner();
+    } catch (const std::exception& ex) {
+        engine::Debug::LogError(fmt::format("AdManager: showing the banner failed: {}", ex.what()));
+        return false;
+    }
+}
+
+bool AdManager::HideBanner(int /*bannerId*/) {
+    if (MaxMediationController* mediation = Mediation()) mediation->HideBanner();
+    return true;
+}
+
+void AdManager::RegisterBannerListener(std::function<void()> /*onOpened*/, std::function<void()> /*onClosed*/,
+                                       std::function<void()> /*onLeavingApplication*/) {}
+
+// ---------------------------------------------------------------- not supported
+
+void AdManager::NotSupported(const char* operation) {
+    const std::string message = fmt::format("AdManager::{} is not supported", operation);
+    engine::Debug::LogError(message);
+    throw std::logic_error(message);
+}
+
+void AdManager::LoadInterstitial(int /*adsId*/, bool /*isRefresh*/) {
+    NotSupported("LoadInterstitial");
+}
+bool AdManager::OnBack() {
+    NotSupported("OnBack");
+}
+float AdManager::GetBannerWidth() {
+    NotSupported("GetBannerWidth");
+}
+float AdManager::GetBannerHeight() {
+    NotSupported("GetBannerHeight");
+}
+
+}  // namespace game

@@ -1,0 +1,350 @@
+#include "game/services/MaxMediationController.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Debug.h"
+#include "game/flow/GameManager.h"
+#include "game/services/AdManager.h"
+#include "game/services/AdSettings.h"
+#include "game/services/AnalyticsRevenueAds.h"
+#include "game/services/AppOpenAdManager.h"
+#include "game/services/IAttributionSdk.h"
+#include "game/services/PlatformSdks.h"
+
+namespace game {
+
+using engine::Debug;
+
+namespace {
+
+// SDK callbacks may outlive the controller: each reaches it through a weak handle.
+template <typename... Args>
+auto Bind(MaxMediationController* self, void (MaxMediationController::*handler)(Args...)) {
+    engine::Handle<MaxMediationController> weak = self;
+    return [weak, handler](Args... args) {
+        if (MaxMediationController* controller = weak.Get()) (controller->*handler)(args...);
+    };
+}
+
+}  // namespace
+
+float MaxMediationController::RetryDelay(int failures) {
+    return std::pow(2.f, float(std::min(6, failures)));
+}
+
+IAdMediationSdk* MaxMediationController::Sdk() const {
+    return PlatformSdks::Mediation();
+}
+
+// ---------------------------------------------------------------- start-up
+
+void MaxMediationController::ReadSettings() {
+    MaxSdkKey = AdSettings::SdkKey("ads are off");
+    if (MaxSdkKey.empty()) return;
+    if (HasFlag(TypeAdsUse, TypeAdsMax::Inter))
+        InterstitialAdUnitId = AdSettings::AdUnit(AdSettings::kInterstitialUnit, "interstitials are off");
+    if (HasFlag(TypeAdsUse, TypeAdsMax::Reward))
+        RewardedAdUnitId = AdSettings::AdUnit(AdSettings::kRewardedUnit, "rewarded videos are off");
+    if (HasFlag(TypeAdsUse, TypeAdsMax::Banner))
+        BannerAdUnitId = AdSettings::AdUnit(AdSettings::kBannerUnit, "the banner is off");
+}
+
+void MaxMediationController::Init() {
+    if (started_) return;
+    started_ = true;
+    IAdMediationSdk* sdk = Sdk();
+    if (!sdk) {
+        Debug::LogError("MaxMediationController: no ad-mediation SDK is installed; ads are off");
+        return;
+    }
+    ReadSettings();
+    if (MaxSdkKey.empty()) return;
+
+    sdk->SetSdkInitializedCallback(Bind(this, &MaxMediationController::OnSdkInitialized));
+    IAttributionSdk* attribution = PlatformSdks::Attribution();
+    if (!attribution)
+        Debug::LogWarning("MaxMediationController: no attribution SDK; the ad user id is empty");
+    sdk->SetUserId(attribution ? attribution->GetDeviceId() : std::string());
+    sdk->SetSdkKey(MaxSdkKey);
+    sdk->InitializeSdk();
+}
+
+void MaxMediationController::OnSdkInitialized(const MediationSdkConfiguration& /*configuration*/) {
+    Debug::Log("MAX SDK Initialized");
+    if (HasFlag(TypeAdsUse, TypeAdsMax::Inter)) InitializeInterstitialAds();
+    if (HasFlag(TypeAdsUse, TypeAdsMax::Reward)) InitializeRewardedAds();
+    if (HasFlag(TypeAdsUse, TypeAdsMax::Inter_Reward)) LoadRewardedInterstitialAd();
+    if (HasFlag(TypeAdsUse, TypeAdsMax::Banner)) InitializeBannerAds();
+    if (HasFlag(TypeAdsUse, TypeAdsMax::MRec)) InitializeMRecAds();
+}
+
+void MaxMediationController::InitializeInterstitialAds() {
+    if (InterstitialAdUnitId.empty()) return;
+    MediationAdEvents events;
+    events.loaded = Bind(this, &MaxMediationController::OnInterstitialLoaded);
+    events.loadFailed = Bind(this, &MaxMediationController::OnInterstitialLoadFailed);
+    events.displayFailed = Bind(this, &MaxMediationController::OnInterstitialDisplayFailed);
+    events.hidden = Bind(this, &MaxMediationController::OnInterstitialHidden);
+    events.clicked = Bind(this, &MaxMediationController::OnInterstitialClicked);
+    events.revenuePaid = Bind(this, &MaxMediationController::OnInterstitialRevenuePaid);
+    events.displayed = Bind(this, &MaxMediationController::OnInterstitialDisplayed);
+    Sdk()->SetFullScreenEvents(FullScreenAdKind::Interstitial, std::move(events));
+    LoadInterstitial();
+}
+
+void MaxMediationController::InitializeRewardedAds() {
+    if (RewardedAdUnitId.empty()) return;
+    MediationAdEvents events;
+    events.loaded = Bind(this, &MaxMediationController::OnRewardedLoaded);
+    events.loadFailed = Bind(this, &MaxMediationController::OnRewardedLoadFailed);
+    events.displayFailed = Bind(this, &MaxMediationController::OnRewardedDisplayFailed);
+    events.displayed = Bind(this, &MaxMediationController::OnRewardedDisplayed);
+    events.clicked = Bind(this, &MaxMediationController::OnRewardedClicked);
+    events.hidden = Bind(this, &MaxMediationController::OnRewardedHidden);
+    events.rewardReceived = Bind(this, &MaxMediationController::OnRewardedReceivedReward);
+    events.revenuePaid = Bind(this, &MaxMediationController::OnRewardedRevenuePaid);
+    Sdk()->SetFullScreenEvents(FullScreenAdKind::Rewarded, std::move(events));
+    LoadRewardedAd();
+}
+
+void MaxMediationController::InitializeBannerAds() {
+    if (BannerAdUnitId.empty()) return;
+    MediationAdEvents events;
+    events.loaded = Bind(this, &MaxMediationController::OnBannerLoaded);
+    events.loadFailed = Bind(this, &MaxMediationController::OnBannerLoadFailed);
+    events.clicked = Bind(this, &MaxMediationController::OnBannerClicked);
+    events.revenuePaid = Bind(this, &MaxMediationController::OnBannerRevenuePaid);
+    IAdMediationSdk* sdk = Sdk();
+    sdk->SetBannerEvents(std::move(events));
+    // Not shown here: the loaded report shows it.
+    sdk->CreateBanner(BannerAdUnitId, AdViewPosition::BottomCenter);
+    sdk->SetBannerBackgroundColor(BannerAdUnitId, engine::Color::black());
+}
+
+void MaxMediationController::InitializeMRecAds() {
+    Sdk()->CreateMRec(MRecAdUnitId, AdViewPosition::BottomCenter);
+}
+
+// ---------------------------------------------------------------- loading and showing
+
+void MaxMediationController::LoadInterstitial() {
+    IAdMediationSdk* sdk = Sdk();
+    if (sdk && !InterstitialAdUnitId.empty()) sdk->Load(FullScreenAdKind::Interstitial, InterstitialAdUnitId);
+}
+
+void MaxMediationController::LoadRewardedAd() {
+    IAdMediationSdk* sdk = Sdk();
+    if (sdk && !RewardedAdUnitId.empty()) sdk->Load(FullScreenAdKind::Rewarded, RewardedAdUnitId);
+}
+
+void MaxMediationController::LoadRewardedInterstitialAd() {
+    IAdMediationSdk* sdk = Sdk();
+    if (sdk && !IsRewardedInterstitialAdReady())
+        sdk->Load(FullScreenAdKind::RewardedInterstitial, RewardedInterstitialAdUnitId);
+}
+
+bool MaxMediationController::IsLoadInterstitial() {
+    IAdMediationSdk* sdk = Sdk();
+    return sdk && !InterstitialAdUnitId.empty() &&
+           sdk->IsReady(FullScreenAdKind::Interstitial, InterstitialAdUnitId);
+}
+
+bool MaxMediationController::IsLoadRewardedAd() {
+    IAdMediationSdk* sdk = Sdk();
+    return sdk && !RewardedAdUnitId.empty() && sdk->IsReady(FullScreenAdKind::Rewarded, RewardedAdUnitId);
+}
+
+bool MaxMediationController::IsRewardedInterstitialAdReady() {
+    IAdMediationSdk* sdk = Sdk();
+    return sdk && sdk->IsReady(FullScreenAdKind::RewardedInterstitial, RewardedInterstitialAdUnitId);
+}
+
+// A full-screen ad sends the game to the background; the resume that follows must not add an
+// app-open ad on top.
+void MaxMediationController::ClearAppOpenShowFlag() {
+    AppOpenAdManager::Instance()->IsShowAds = false;
+}
+
+void MaxMediationController::ShowInterstitial(const std::string& placement) {
+    if (!IsLoadInterstitial()) return;
+    ClearAppOpenShowFlag();
+    Sdk()->Show(FullScreenAdKind::Interstitial, InterstitialAdUnitId, placement, "");
+}
+
+void MaxMediationController::ShowRewardedAd(const std::string& placeId) {
+    if (!IsLoadRewardedAd()) return;
+    ClearAppOpenShowFlag();
+    Sdk()->Show(FullScreenAdKind::Rewarded, RewardedAdUnitId, placeId, "");
+}
+
+void MaxMediationController::ShowRewardedInterstitialAd(const std::string& placeId) {
+    if (!IsRewardedInterstitialAdReady()) return;
+    ClearAppOpenShowFlag();
+    Sdk()->Show(FullScreenAdKind::RewardedInterstitial, RewardedInterstitialAdUnitId, placeId, "");
+}
+
+bool MaxMediationController::ShowBanner() {
+    IAdMediationSdk* sdk = Sdk();
+    if (sdk && !BannerAdUnitId.empty()) sdk->ShowBanner(BannerAdUnitId);
+    return true;
+}
+
+void MaxMediationController::HideBanner() {
+    IAdMediationSdk* sdk = Sdk();
+    if (sdk && !BannerAdUnitId.empty()) sdk->HideBanner(BannerAdUnitId);
+}
+
+void MaxMediationController::ToggleBannerVisibility() {
+    if (isBannerShowing)
+        HideBanner();
+    else
+        ShowBanner();
+    isBannerShowing = !isBannerShowing;
+}
+
+void MaxMediationController::ToggleMRecVisibility() {
+    if (IAdMediationSdk* sdk = Sdk()) {
+        if (isMRecShowing)
+            sdk->HideMRec(MRecAdUnitId);
+        else
+            sdk->ShowMRec(MRecAdUnitId);
+    }
+    isMRecShowing = !isMRecShowing;
+}
+
+void MaxMediationController::RetryLater(int& attempts, void (MaxMediationController::*load)()) {
+    ++attempts;
+    Invoke([this, load] { (this->*load)(); }, RetryDelay(attempts));
+}
+
+// ---------------------------------------------------------------- interstitial events
+
+void MaxMediationController::OnInterstitialLoaded(const std::string&, const MediationAdInfo&) {
+    interstitialRetryAttempt = 0;
+}
+
+void MaxMediationController::OnInterstitialLoadFailed(const std::string&, const MediationErrorInfo&) {
+    RetryLater(interstitialRetryAttempt, &MaxMediationController::LoadInterstitial);
+}
+
+void MaxMediationController::OnInterstitialDisplayFailed(const std::string&, const MediationErrorInfo&,
+                                                         const MediationAdInfo&) {
+    LoadInterstitial();
+}
+
+void MaxMediationController::OnInterstitialHidden(const std::string&, const MediationAdInfo&) {
+    Debug::Log("Interstitial dismissed");
+    LoadInterstitial();
+}
+
+void MaxMediationController::OnInterstitialClicked(const std::string&, const MediationAdInfo&) {
+    interstitialRetryAttempt = 0;
+    SendAttribution("event_interstitial_ad_clicked", "interstitial_ad_clicked");
+}
+
+void MaxMediationController::OnInterstitialRevenuePaid(const std::string&, const MediationAdInfo& info) {
+    Debug::Log("Interstitial revenue paid");
+    SendRevenue(info, "interstitial", AdFormat::interstitial);
+}
+
+void MaxMediationController::OnInterstitialDisplayed(const std::string&, const MediationAdInfo&) {
+    Debug::Log("InterstitialDisplayedEvent");
+    SendAttribution("event_interstitial_ad_impression", "event_interstitial_ad_impression");
+}
+
+// ---------------------------------------------------------------- rewarded events
+
+void MaxMediationController::OnRewardedLoaded(const std::string&, const MediationAdInfo&) {
+    Debug::Log("Rewarded ad loaded");
+    rewardedRetryAttempt = 0;
+}
+
+void MaxMediationController::OnRewardedLoadFailed(const std::string&, const MediationErrorInfo&) {
+    RetryLater(rewardedRetryAttempt, &MaxMediationController::LoadRewardedAd);
+}
+
+void MaxMediationController::OnRewardedDisplayFailed(const std::string&, const MediationErrorInfo&,
+                                                     const MediationAdInfo&) {
+    LoadRewardedAd();
+}
+
+void MaxMediationController::OnRewardedDisplayed(const std::string&, const MediationAdInfo&) {
+    Debug::Log("Rewarded ad displayed");
+}
+
+void MaxMediationController::OnRewardedClicked(const std::string&, const MediationAdInfo&) {
+    Debug::Log("Rewarded ad clicked");
+    SendAttribution("event_video_reward_clicked", "clicked_video");
+}
+
+void MaxMediationController::OnRewardedHidden(const std::string&, const MediationAdInfo&) {
+    Debug::Log("Rewarded ad dismissed");
+    LoadRewardedAd();
+}
+
+void MaxMediationController::OnRewardedReceivedReward(const std::string&, const MediationReward&,
+                                                      const MediationAdInfo&) {
+    Debug::Log("Rewarded ad received reward");
+    if (AdManager* facade = adsManager.Get(); facade && facade->onGetReward) {
+        std::function<void(int)> listener = facade->onGetReward;
+        listener(1);
+    }
+    if (GameManager* manager = GameManager::Instance; manager && manager->Profile())
+        manager->Profile()->SetNumberPlay(-1);
+    else
+        Debug::LogWarning("MaxMediationController: no game manager; NumberPlay is not reset");
+}
+
+void MaxMediationController::OnRewardedRevenuePaid(const std::string&, const MediationAdInfo& info) {
+    Debug::Log("Rewarded ad revenue paid");
+    SendRevenue(info, "video_reward", AdFormat::video_rewarded);
+}
+
+// ---------------------------------------------------------------- banner events
+
+void MaxMediationController::OnBannerLoaded(const std::string&, const MediationAdInfo&) {
+    Debug::Log("Banner ad loaded");
+    if (GameManager* manager = GameManager::Instance)
+        manager->ShowBannerAds();
+    else
+        Debug::LogWarning("MaxMediationController: no game manager to show the banner");
+}
+
+void MaxMediationController::OnBannerLoadFailed(const std::string&, const MediationErrorInfo& error) {
+    Debug::Log(fmt::format("Banner ad failed to load with error code: {}", error.Code));
+}
+
+void MaxMediationController::OnBannerClicked(const std::string&, const MediationAdInfo&) {
+    Debug::Log("Banner ad clicked");
+}
+
+void MaxMediationController::OnBannerRevenuePaid(const std::string&, const MediationAdInfo& info) {
+    Debug::Log("Banner ad revenue paid");
+    SendRevenue(info, "banner", AdFormat::banner);
+}
+
+// ---------------------------------------------------------------- hand-offs
+
+void MaxMediationController::SendRevenue(const MediationAdInfo& info, const char* formatText, AdFormat type) {
+    ImpressionData data;
+    IAdMediationSdk* sdk = Sdk();
+    data.CountryCode = sdk ? sdk->GetSdkConfiguration().CountryCode : std::string();
+    data.NetworkName = info.NetworkName;
+    data.AdUnitIdentifier = info.AdUnitIdentifier;
+    data.Placement = info.Placement;
+    data.Revenue = info.Revenue;
+    data.AdFormat = formatText;
+    AnalyticsRevenueAds::SendEvent(data, type);
+}
+
+void MaxMediationController::SendAttribution(const std::string& name, const std::string& entry) {
+    if (IAttributionSdk* attribution = PlatformSdks::Attribution())
+        attribution->SendEvent(name, {{entry, entry}});
+    else
+        Debug::LogWarning(fmt::format("MaxMediationController: no attribution SDK; {} is dropped", name));
+}
+
+}  // namespace game

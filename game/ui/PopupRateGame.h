@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/common/Singleton.h"
+
+namespace game {
+
+// The rating prompt: one to five stars and a confirm button; five stars open the game's store page.
+// Offered once, by the win screen.
+class PopupRateGame : public Singleton<PopupRateGame> {
+public:
+    static constexpr int kStars = 5;
+    // Setting: the store page address up to the package identifier, which is appended.
+    static constexpr const char* kStorePageSetting = "app.store_page_prefix";
+
+    engine::Handle<engine::Button> btnConfirm;
+    std::vector<engine::Handle<engine::Button>> listBtnStar;  // left to right
+    std::vector<engine::Handle<engine::Image>> listImgStar;
+    std::vector<engine::SpritePtr> listSprStar;  // 0: empty star, 1: filled star
+    int star = 0;                                // 0: none chosen
+
+    bool isShow() const { return isShow_; }
+
+    void Awake() override;
+    void Start() override;
+
+    void Show();
+    // The confirm button: stays open until a star is chosen.
+    void Hide();
+    void ChooseStar(int n);
+
+    // The game's page in the platform store; empty when the settings give no address.
+    static std::string StoreUrl();
+
+private:
+    void ShowStars(int filled);
+
+    bool isShow_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#include "game/ui/UiLose.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "game/common/SoundManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/Helper.h"
+#include "game/ui/ScreenAdPrompts.h"
+
+namespace game {
+
+void UiLose::Start() {
+    if (engine::Button* retry = btnRetry.Get()) retry->onClick.AddListener([this] { OnClickBtnRetry(); });
+    if (engine::Button* revive = btnSkipLevel.Get())
+        revive->onClick.AddListener([this] { OnClickBtnRevive(); });
+}
+
+void UiLose::Show(bool _isShown, bool /*isHideMain*/) {
+    UICanvas::Show(_isShown, false);
+    if (!isShow) return;
+    tween.Kill();
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundRevive();
+    if (engine::Button* revive = btnSkipLevel.Get()) revive->gameObject()->SetActive(true);
+    engine::Image* countdown = imgSkipLevelBg.Get();
+    if (!countdown) return;
+    countdown->SetFillAmount(0.f);
+    tween = engine::UiTweens::FillAmount(countdown, 1.f, kCountdown)
+                .SetEase(engine::Ease::Linear)
+                .OnComplete([this] {
+                    if (engine::Button* revive = btnSkipLevel.Get()) revive->gameObject()->SetActive(false);
+                });
+}
+
+void UiLose::SetWhenLoseEndGame() {
+    engine::Button* retry = btnRetry.Get();
+    engine::Transform* first =
+        retry && retry->transform()->childCount() > 0 ? retry->transform()->GetChild(0) : nullptr;
+    if (engine::Text* label = first ? first->gameObject()->GetComponent<engine::Text>() : nullptr)
+        label->text = kTextRaceLost;
+    if (engine::Button* revive = btnSkipLevel.Get()) revive->gameObject()->SetActive(false);
+}
+
+void UiLose::OnClickBtnRevive() {
+    engine::Image* countdown = imgSkipLevelBg.Get();
+    if (countdown && countdown->fillAmount() == 1.f) return;  // time is up
+    // Whatever the callback is given: a video that ran counts as a revive.
+    RewardedAdRequest::ShowDirect([this](int) { StartCoroutine(IEWaitRevive()); },
+                                  Helper::video_reward_revive, ScreenAdPrompts());
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundButton();
+}
+
+engine::Coroutine UiLose::IEWaitRevive() {
+    co_await engine::WaitForSeconds{kWaitRevive};
+    if (GameManager* gm = GameManager::Instance) gm->Revive();
+    OnBackPressed();
+}
+
+void UiLose::OnClickBtnRetry() {
+    OnBackPressed();
+    GameManager* gm = GameManager::Instance;
+    if (gm) {
+        gm->ShowInterAds("end_game_lose");
+        gm->LoadLevel();
+    }
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundButton();
+}
+
+}  // namespace game

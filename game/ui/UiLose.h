@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/seq/Coroutine.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/ui/UICanvas.h"
+
+namespace game {
+
+// The screen after a death or a lost race: a revive by video while a 10 s countdown fills, and a
+// retry that reloads the level. After a lost race there is nothing to revive.
+class UiLose : public UICanvas {
+public:
+    static constexpr float kCountdown = 10.f;
+    static constexpr float kWaitRevive = 0.2f;
+    static constexpr const char* kTextRaceLost = "Try Again!";
+
+    engine::Handle<engine::Button> btnRetry;       // its first child carries the label
+    engine::Handle<engine::Button> btnSkipLevel;   // revive by video
+    engine::Handle<engine::Image> imgSkipLevelBg;  // the countdown
+    engine::Tween tween;
+
+    void Start() override;
+    void Show(bool _isShown, bool isHideMain) override;
+
+    void SetWhenLoseEndGame();
+    void OnClickBtnRetry();
+    void OnClickBtnRevive();
+
+private:
+    engine::Coroutine IEWaitRevive();
+};
+
+}  // namespace game

@@ -1,0 +1,179 @@
+#include "game/ui/UiMainLobby.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "game/common/SoundManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/Helper.h"
+#include "game/flow/PlayerDataManager.h"
+#include "game/run/CameraController.h"
+#include "game/ui/LuckyWheel.h"
+#include "game/ui/ScreenAdPrompts.h"
+#include "game/ui/ShopCharacter.h"
+#include "game/ui/ShopIAP.h"
+#include "game/ui/UiController.h"
+
+namespace game {
+namespace {
+
+PlayerDataManager* Store() {
+    return GameManager::Instance ? GameManager::Instance->PlayerDataManager() : nullptr;
+}
+
+UiController* Ui() {
+    return GameManager::Instance ? GameManager::Instance->UiController() : nullptr;
+}
+
+void PlayButtonSound() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundButton();
+}
+
+void Wire(const engine::Handle<engine::Button>& button, std::function<void()> action) {
+    if (engine::Button* b = button.Get()) b->onClick.AddListener(std::move(action));
+}
+
+// An unowned item of the list that is not kept for the wheel, chosen uniformly; -1 when none.
+int DrawUnowned(const std::vector<DataShop>& list, TypeEquipment type) {
+    PlayerDataManager* store = Store();
+    std::vector<int> ids;
+    for (const DataShop& item : list)
+        if (!(store && store->GetUnlockSkin(type, item.idSkin)) &&
+            !HasFlag(item.typeUnlock, TypeUnlockSkin::SPIN))
+            ids.push_back(item.idSkin);
+    if (ids.empty()) return -1;
+    return ids[size_t(engine::Random::Range(0, int(ids.size())))];
+}
+
+}  // namespace
+
+void UiMainLobby::Start() {
+    Wire(btnHide, [this] { OnClickBtnPlay(); });
+    Wire(btnLuckySpin, [this] { OnClickBtnSpin(); });
+    Wire(btnSkin, [this] { OnClickShopSkin(); });
+    Wire(btnShop, [this] { OnClickBtnShopIap(); });
+    Wire(btnNoAds, [this] { OnClickBtnNoAds(); });
+    Wire(btnSetting, [this] { OnClickBtnSetting(); });
+    Wire(btnGift, [this] { OnClickBtnGift(); });
+    Init();
+}
+
+void UiMainLobby::Show(bool _isShown, bool /*isHideMain*/) {
+    UICanvas::Show(_isShown, false);
+    if (!isShow) {
+        if (engine::Button* play = btnHide.Get()) play->gameObject()->SetActive(false);
+        return;
+    }
+    Init();
+    if (engine::Button* gift = btnGift.Get()) gift->gameObject()->SetActive(true);
+}
+
+void UiMainLobby::Init() {
+    SetLayoutKey();
+    GameManager* gm = GameManager::Instance;
+    PlayerDataManager* store = Store();
+    if (engine::Text* label = txtCurentLevel.Get(); label && store)
+        label->text = fmt::format("LEVEL {0}", store->GetDataLevel()->DisplayLevel());
+    if (CameraController* camera = gm ? gm->MainCamera() : nullptr) camera->SetupCamera();
+    if (engine::Button* noAds = btnNoAds.Get(); noAds && store && store->IsNoAds())
+        noAds->interactable = false;
+    ShowButtonsOfExistingScreens();
+}
+
+void UiMainLobby::ShowButtonsOfExistingScreens() {
+    UiController* ui = Ui();
+    auto showIf = [](const engine::Handle<engine::Button>& button, bool exists) {
+        if (engine::Button* b = button.Get()) b->gameObject()->SetActive(exists);
+    };
+    showIf(btnLuckySpin, ui && ui->LuckeyWheel.Get());
+    showIf(btnSkin, ui && ui->ShopCharater.Get());
+    showIf(btnShop, ui && ui->ShopIap.Get());
+}
+
+void UiMainLobby::SetLayoutKey() {
+    PlayerDataManager* store = Store();
+    const int filled = std::clamp(store ? store->GetKey() : 0, 0, 3);
+    for (size_t i = 0; i < listImgKeys.size(); ++i) {
+        engine::Image* slot = listImgKeys[i].Get();
+        if (slot && store && store->DataTexture)
+            slot->sprite = store->DataTexture->GetIconKey(int(i) < filled);
+    }
+}
+
+void UiMainLobby::Hack() {
+    if (GameManager* gm = GameManager::Instance; gm && gm->Profile()) gm->Profile()->AddGold(100000, "hack");
+}
+
+void UiMainLobby::OnClickBtnPlay() {
+    GameManager* gm = GameManager::Instance;
+    if (!gm || !gm->CurrentLevelManager()) return;  // still loading
+    gm->StartCurrentLevel();
+    Show(false, true);
+    PlayButtonSound();
+}
+
+void UiMainLobby::OnClickBtnSpin() {
+    if (UiController* ui = Ui()) ui->OpenLuckyWheel();
+    PlayButtonSound();
+    if (GameManager* gm = GameManager::Instance) gm->ShowInterAds("open_spin");
+}
+
+void UiMainLobby::OnClickShopSkin() {
+    if (UiController* ui = Ui()) ui->OpenShopCharacter();
+    if (GameManager* gm = GameManager::Instance) gm->ShowInterAds("open_shop_skin");
+    PlayButtonSound();
+}
+
+void UiMainLobby::OnClickBtnShopIap() {
+    if (UiController* ui = Ui()) ui->OpenShopIap();
+    PlayButtonSound();
+}
+
+void UiMainLobby::OnClickBtnNoAds() {
+    // Buying NO_ADS_BASIC needs the purchase controller; until it exists the button stays hidden.
+    engine::Debug::LogWarning("UiMainLobby: no purchase controller for the no-ads pack");
+    PlayButtonSound();
+}
+
+void UiMainLobby::OnClickBtnSetting() {
+    PlayButtonSound();
+}
+
+void UiMainLobby::OnClickBtnGift() {
+    RewardedAdRequest::StartPolled(
+        this, [this](int x) { OnRewardGift(x); }, Helper::video_reward_gift_box, ScreenAdPrompts());
+}
+
+void UiMainLobby::OnRewardGift(int /*x*/) {
+    PlayerDataManager* store = Store();
+    if (store) store->SetTimeLoginOpenGift(Helper::NowText());
+    if (engine::Button* gift = btnGift.Get()) gift->gameObject()->SetActive(false);
+
+    if (engine::Random::Range(0, 100) >= kGiftSkinOrHatFrom) {
+        UiController* ui = Ui();
+        for (TypeEquipment type : {TypeEquipment::SKIN, TypeEquipment::HAT}) {
+            const int id = type == TypeEquipment::SKIN ? GetIdSkin() : GetIdHat();
+            if (id == -1) continue;
+            if (ui) ui->OpenPopupReward({type, id, 0, 0}, TypeDialogReward::LUCKY_WHEEL);
+            if (store) store->SetUnlockSkin(type, id);
+            return;
+        }
+    }
+    if (GameManager* gm = GameManager::Instance; gm && gm->Profile())
+        gm->Profile()->AddGold(engine::Random::Range(kGiftGoldMin, kGiftGoldMax + 1), "gift_box");
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundReward();
+}
+
+int UiMainLobby::GetIdSkin() const {
+    return dataShopSkin ? DrawUnowned(dataShopSkin->listDataShopSkins, TypeEquipment::SKIN) : -1;
+}
+
+int UiMainLobby::GetIdHat() const {
+    return dataShopSkin ? DrawUnowned(dataShopSkin->listDataShopHats, TypeEquipment::HAT) : -1;
+}
+
+}  // namespace game

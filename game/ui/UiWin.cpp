@@ -1,0 +1,144 @@
+#include "game/ui/UiWin.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/core/Debug.h"
+#include "game/common/SoundManager.h"
+#include "game/duel/ForceBar.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/Helper.h"
+#include "game/run/GameController.h"
+#include "game/ui/PopupRateGame.h"
+#include "game/ui/ScreenAdPrompts.h"
+#include "game/ui/UiController.h"
+
+namespace game {
+namespace {
+
+constexpr float kOldMin = 0.02f;
+constexpr float kOldMax = 0.98f;
+
+SoundManager* Sound() {
+    return SoundManager::Instance();
+}
+
+// The force the player stopped the bar at, 0 when there is no bar.
+float StoppedForce() {
+    GameManager* gm = GameManager::Instance;
+    UiController* ui = gm ? gm->UiController() : nullptr;
+    ForceBar* bar = ui ? ui->ForceBar.Get() : nullptr;
+    if (!bar) {
+        engine::Debug::LogWarning("UiWin: no force bar; the video pays the lowest ratio");
+        return 0.f;
+    }
+    return bar->GetForce();
+}
+
+bool IsTwoPlayerLevel() {
+    GameManager* gm = GameManager::Instance;
+    GameController* level = gm ? gm->CurrentLevelManager() : nullptr;
+    return level && level->numberPlayer == 2;
+}
+
+}  // namespace
+
+void UiWin::Start() {
+    if (engine::Button* collect = btnCollectGold.Get())
+        collect->onClick.AddListener([this] { OnClickBtnNoThank(); });
+    if (engine::Button* video = btnX3Coin.Get()) video->onClick.AddListener([this] { OnClickBtnX3Coin(); });
+}
+
+void UiWin::Show(bool _isShown, bool /*isHideMain*/) {
+    UICanvas::Show(_isShown, false);
+}
+
+float UiWin::ChangeRange(float oldMin, float oldMax, float currentValueInOld) {
+    return (currentValueInOld - oldMin) * 3.f / (oldMax - oldMin) + 2.f;
+}
+
+int UiWin::RatioTenthsForForce(float f) {
+    // In tenths, so the rounding and the parity are exact: nearbyint rounds half to even.
+    const int r = int(std::nearbyint(double(ChangeRange(kOldMin, kOldMax, f)) * 10.0));
+    return r + (r % 2 != 0 ? 1 : 2);
+}
+
+int UiWin::BonusGold() const {
+    return ratioTenths_ * _gold / 10;
+}
+
+void UiWin::Init(int gold) {
+    _gold = gold;
+    paid_ = false;
+    ratioTenths_ = IsTwoPlayerLevel() ? int(kTwoPlayerRatio * 10.f) : RatioTenthsForForce(StoppedForce());
+    ratioBonus = float(ratioTenths_) / 10.f;
+    if (engine::GameObject* fx = objFx.Get()) fx->SetActive(false);
+    if (engine::Text* label = txtCoin.Get()) label->text = fmt::format("COLLECT {0}", gold);
+    if (engine::Text* label = txtCoinBonus.Get()) label->text = fmt::format("+{0}", BonusGold());
+    if (engine::Button* video = btnX3Coin.Get()) {
+        video->gameObject()->SetActive(true);
+        video->interactable = true;
+    }
+    if (engine::Button* collect = btnCollectGold.Get()) collect->interactable = true;
+    SetupRewardEndGame();
+    StartCoroutine(IEWaitShowFx());
+}
+
+void UiWin::OnClickBtnNoThank() {
+    if (paid_) return;
+    paid_ = true;
+    if (GameManager* gm = GameManager::Instance; gm && gm->Profile())
+        gm->Profile()->AddGold(_gold, "end_game_win");
+    if (engine::Button* collect = btnCollectGold.Get()) collect->interactable = false;
+    // The video would pay a second time before the screen closes.
+    if (engine::Button* video = btnX3Coin.Get()) video->interactable = false;
+    if (SoundManager* sound = Sound()) sound->PlaySoundReward();
+    StartCoroutine(IEGoLobby(true));
+}
+
+void UiWin::OnClickBtnX3Coin() {
+    RewardedAdRequest::ShowDirect([this](int x) { OnRewardVideo(x); }, Helper::video_reward_x3_gold_end_game,
+                                  ScreenAdPrompts());
+    if (SoundManager* sound = Sound()) sound->PlaySoundButton();
+}
+
+void UiWin::OnRewardVideo(int x) {
+    if (x <= 0 && !isShow) return;
+    if (paid_) return;
+    paid_ = true;
+    if (engine::Button* video = btnX3Coin.Get()) video->gameObject()->SetActive(false);
+    if (engine::Button* collect = btnCollectGold.Get()) collect->interactable = false;
+    if (GameManager* gm = GameManager::Instance; gm && gm->Profile())
+        gm->Profile()->AddGold(BonusGold(), "video_x3_gold_end_game");
+    if (SoundManager* sound = Sound()) sound->PlaySoundReward();
+    StartCoroutine(IEGoLobby(false));
+}
+
+void UiWin::OfferRateGame() {
+    SequenceHost()->StartCoroutine(IEShowRateGame());
+}
+
+engine::Coroutine UiWin::IEWaitShowFx() {
+    co_await engine::WaitForSeconds{0.5f};
+    if (engine::GameObject* fx = objFx.Get()) fx->SetActive(true);
+}
+
+engine::Coroutine UiWin::IEShowRateGame() {
+    co_await engine::WaitForSeconds{0.5f};
+    if (PopupRateGame* popup = PopupRateGame::Instance())
+        popup->Show();
+    else
+        engine::Debug::LogWarning("UiWin: no rating popup");
+}
+
+engine::Coroutine UiWin::IEGoLobby(bool isshowInter) {
+    co_await engine::WaitForSeconds{0.5f};
+    OnBackPressed();
+    GameManager* gm = GameManager::Instance;
+    if (!gm) co_return;
+    if (isshowInter) gm->ShowInterAds("end_game_win");
+    gm->LoadLevel();
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#include "platform/sdk/LocalSdks.h"
+
+#include "game/services/PlatformSdks.h"
+#include "platform/sdk/HouseAdOptions.h"
+#include "platform/sdk/LocalAdMediationSdk.h"
+#include "platform/sdk/LocalAnalyticsSdk.h"
+#include "platform/sdk/LocalAppOpenAdsSdk.h"
+#include "platform/sdk/LocalAttributionSdk.h"
+
+namespace platform {
+
+LocalSdks::LocalSdks(const LocalSdkOptions& options) {
+    const HouseAdOptions ads = HouseAdOptions::FromSettings(options.adsCloseByThemselves);
+    mediation_ = std::make_unique<LocalAdMediationSdk>(ads);
+    HouseAdOptions appOpen = ads;
+    appOpen.seed = ads.seed + 1;  // its own dice
+    appOpenAds_ = std::make_unique<LocalAppOpenAdsSdk>(appOpen);
+    attribution_ = std::make_unique<LocalAttributionSdk>(options.dataDir);
+    analytics_ = std::make_unique<LocalAnalyticsSdk>(options.dataDir);
+}
+
+LocalSdks::~LocalSdks() {
+    using game::PlatformSdks;
+    if (PlatformSdks::Mediation() == mediation_.get()) PlatformSdks::SetMediation(nullptr);
+    if (PlatformSdks::AppOpenAds() == appOpenAds_.get()) PlatformSdks::SetAppOpenAds(nullptr);
+    if (PlatformSdks::Attribution() == attribution_.get()) PlatformSdks::SetAttribution(nullptr);
+    if (PlatformSdks::Analytics() == analytics_.get()) PlatformSdks::SetAnalytics(nullptr);
+}
+
+std::unique_ptr<LocalSdks> InstallLocalSdks(const LocalSdkOptions& options) {
+    auto sdks = std::make_unique<LocalSdks>(options);
+    game::PlatformSdks::SetMediation(&sdks->mediation());
+    game::PlatformSdks::SetAppOpenAds(&sdks->appOpenAds());
+    game::PlatformSdks::SetAttribution(&sdks->attribution());
+    game::PlatformSdks::SetAnalytics(&sdks->analytics());
+    return sdks;
+}
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class LocalAdMediationSdk;
+class LocalAppOpenAdsSdk;
+class LocalAnalyticsSdk;
+class LocalAttributionSdk;
+
+struct LocalSdkOptions {
+    std::string dataDir;  // where the event logs and identifiers are kept
+    // No player to press close (headless runs, the pilot): an ad closes when its countdown ends.
+    bool adsCloseByThemselves = false;
+};
+
+// The local stand-ins of the platform SDKs, handed to the game while this lives. Settings must be
+// loaded first (ads.*).
+class LocalSdks {
+public:
+    explicit LocalSdks(const LocalSdkOptions& options);
+    ~LocalSdks();  // takes them back from the game
+    LocalSdks(const LocalSdks&) = delete;
+    LocalSdks& operator=(const LocalSdks&) = delete;
+
+    LocalAdMediationSdk& mediation() { return *mediation_; }
+    LocalAppOpenAdsSdk& appOpenAds() { return *appOpenAds_; }
+    LocalAttributionSdk& attribution() { return *attribution_; }
+    LocalAnalyticsSdk& analytics() { return *analytics_; }
+
+private:
+    std::unique_ptr<LocalAdMediationSdk> mediation_;
+    std::unique_ptr<LocalAppOpenAdsSdk> appOpenAds_;
+    std::unique_ptr<LocalAttributionSdk> attribution_;
+    std::unique_ptr<LocalAnalyticsSdk> analytics_;
+};
+
+// Creates the local SDKs and installs them in the game. Keep the result until the engine is gone.
+std::unique_ptr<LocalSdks> InstallLocalSdks(const LocalSdkOptions& options);
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/IRenderBackend.h"
+#include "platform/sdl/AnimationPoses.h"
+#include "platform/sdl/GlScenePass.h"
+#include "platform/sdl/GlTextCache.h"
+#include "platform/sdl/GlTextureCache.h"
+#include "platform/sdl/GlUiPass.h"
+
+namespace platform {
+
+struct RendererStats {
+    ScenePassStats scene;
+    UiPassStats ui;
+    int textureUploads = 0;  // since start
+    int textRenders = 0;     // since start
+};
+
+// Draws the engine's frame with OpenGL ES 3 (or GL 3.3 core): the scene, then the UI on top.
+// Needs the window's context current for its whole life; destroy it before the window.
+class GlRenderer : public engine::IRenderBackend {
+public:
+    GlRenderer() = default;
+    ~GlRenderer() override;
+
+    bool Init(bool gles);
+    void SetViewport(int width, int height);
+    void Render(const engine::DrawList& list) override;
+    // The UI alone, for frames with no scene list (and for tests).
+    void RenderUi(const engine::UiDrawList& ui);
+
+    // Procedural motion from animators; on by default.
+    void SetAnimatedPoses(bool on) { animate_ = on; }
+    const RendererStats& stats() const { return stats_; }
+    int frames() const { return frames_; }
+    GlTextCache& textCache() { return text_; }
+    GlTextureCache& textureCache() { return textures_; }
+
+private:
+    void EndFrame();
+
+    GlTextureCache textures_;
+    GlTextCache text_;
+    GlScenePass scene_;
+    GlUiPass ui_;
+    AnimationPoses poses_;
+    RendererStats stats_;
+    int width_ = 0, height_ = 0;
+    int frames_ = 0;
+    bool ready_ = false;
+    bool animate_ = true;
+};
+
+}  // namespace platform

@@ -1,0 +1,174 @@
+#pragma once
+
+// Shader bodies without their version line (GlShader adds the one the context needs).
+namespace platform::shaders {
+
+// Lit (or unlit) instanced primitive with emission and linear distance fog. Light and fog are
+// worked out per vertex: the primitives are low-poly and flat-faced, and the pixel stage is
+// what software GL pays for. Variants: TEXTURED samples the texture per pixel (else the whole
+// colour comes from the vertex stage); ALPHA_CUT discards clear pixels of see-through things
+// (opaque ones must not discard, so depth is tested before shading).
+inline constexpr const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUV;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 iUvST;
+layout(location = 9) in vec4 iEmission;
+uniform mat4 uViewProj;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+uniform vec3 uFog;
+uniform vec3 uFogColor;
+uniform int uUnlit;
+#ifdef TEXTURED
+out vec2 vUV;
+out vec4 vLit;
+out vec3 vAdd;
+out float vFogKeep;
+#else
+out vec4 vFinal;
+#endif
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPos, 1.0);
+    vec3 light = vec3(1.0);
+    if (uUnlit == 0) {
+        vec3 n = normalize(transpose(inverse(mat3(model))) * aNormal);
+        light = uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
+    }
+    float keep = 1.0;
+    if (uFog.z > 0.5) {
+        float dist = length(world.xyz - uCameraPos);
+        keep = clamp((uFog.y - dist) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+    }
+#ifdef TEXTURED
+    vUV = aUV * iUvST.xy + iUvST.zw;
+    vLit = vec4(iColor.rgb * light, iColor.a);
+    vAdd = iEmission.rgb;
+    vFogKeep = keep;
+#else
+    vFinal = vec4(mix(uFogColor, iColor.rgb * light + iEmission.rgb, keep), iColor.a);
+#endif
+    gl_Position = uViewProj * world;
+}
+)";
+
+inline constexpr const char* kMeshFragment = R"(
+#ifdef TEXTURED
+in vec2 vUV;
+in vec4 vLit;
+in vec3 vAdd;
+in float vFogKeep;
+uniform sampler2D uTex;
+uniform vec3 uFogColor;
+#else
+in vec4 vFinal;
+#endif
+out vec4 fragColor;
+void main() {
+#ifdef TEXTURED
+    vec4 t = texture(uTex, vUV);
+    vec4 c = vec4(mix(uFogColor, t.rgb * vLit.rgb + vAdd, vFogKeep), t.a * vLit.a);
+#else
+    vec4 c = vFinal;
+#endif
+#ifdef ALPHA_CUT
+    if (c.a < 0.004) discard;
+#endif
+    fragColor = c;
+}
+)";
+
+// Camera-facing round billboards.
+inline constexpr const char* kParticleVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 2) in vec2 aUV;
+layout(location = 3) in vec4 iPosSize;
+layout(location = 4) in vec4 iColor;
+uniform mat4 uViewProj;
+uniform vec3 uCamRight;
+uniform vec3 uCamUp;
+out vec2 vUV;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+    vec3 world = iPosSize.xyz + (uCamRight * aPos.x + uCamUp * aPos.y) * iPosSize.w;
+    vWorld = world;
+    vUV = aUV;
+    vColor = iColor;
+    gl_Position = uViewProj * vec4(world, 1.0);
+}
+)";
+
+inline constexpr const char* kParticleFragment = R"(
+in vec2 vUV;
+in vec4 vColor;
+in vec3 vWorld;
+uniform vec3 uCameraPos;
+uniform vec3 uFogColor;
+uniform vec3 uFog;
+out vec4 fragColor;
+void main() {
+    float r = length(vUV - vec2(0.5)) * 2.0;
+    float a = vColor.a * (1.0 - smoothstep(0.55, 1.0, r));
+    if (a < 0.004) discard;
+    vec3 c = vColor.rgb;
+    if (uFog.z > 0.5) {
+        float dist = length(vWorld - uCameraPos);
+        c = mix(uFogColor, c, clamp((uFog.y - dist) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0));
+    }
+    fragColor = vec4(c, a);
+}
+)";
+
+// Screen-space UI: pixels in, optional radial fill cut in the fragment stage.
+inline constexpr const char* kUiVertex = R"(
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec4 aFill;
+uniform vec2 uScreen;
+out vec2 vUV;
+out vec4 vColor;
+out vec2 vLocal;
+out vec4 vFill;
+void main() {
+    vUV = aUV;
+    vColor = aColor;
+    vLocal = aLocal;
+    vFill = aFill;
+    gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kUiFragment = R"(
+in vec2 vUV;
+in vec4 vColor;
+in vec2 vLocal;
+in vec4 vFill;
+uniform sampler2D uTex;
+out vec4 fragColor;
+const float TAU = 6.28318530718;
+void main() {
+    if (vFill.x > 0.5) {
+        // Radial fill: x mode, y amount, z origin (0 bottom, 1 right, 2 top, 3 left), w clockwise.
+        vec2 p = vLocal - vec2(0.5);
+        float a = atan(p.y, p.x);
+        float originAngle = (vFill.z - 1.0) * (TAU / 4.0);
+        float from = vFill.w > 0.5 ? originAngle - a : a - originAngle;
+        float t = mod(from, TAU) / TAU;
+        if (t > vFill.y || vFill.y <= 0.0) discard;
+    }
+    fragColor = texture(uTex, vUV) * vColor;
+}
+)";
+
+}  // namespace platform::shaders

@@ -1,0 +1,264 @@
+#include "platform/sdl/GlUiPass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/GlShaders.h"
+#include "platform/sdl/GlTextCache.h"
+#include "platform/sdl/GlTextureCache.h"
+
+namespace platform {
+
+namespace {
+
+using engine::Rect;
+using engine::Vector2;
+
+Vector2 Lerp2(Vector2 a, Vector2 b, float t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
+
+// The point at (u, v) of the quad spanned by corners bl, tl, tr, br.
+Vector2 At(const Vector2 c[4], float u, float v) {
+    Vector2 bottom = Lerp2(c[0], c[3], u);
+    Vector2 top = Lerp2(c[1], c[2], u);
+    return Lerp2(bottom, top, v);
+}
+
+bool SameClip(bool ca, const Rect& a, bool cb, const Rect& b) {
+    return ca == cb && (!ca || a == b);
+}
+
+constexpr int kBestFitCacheLimit = 512;
+
+}  // namespace
+
+GlUiPass::~GlUiPass() {
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+}
+
+bool GlUiPass::Init(bool gles, GlTextureCache* textures, GlTextCache* texts) {
+    textures_ = textures;
+    texts_ = texts;
+    if (!shader_.Build("ui", shaders::kUiVertex, shaders::kUiFragment, gles)) return false;
+    screenLoc_ = shader_.Uniform("uScreen");
+    texLoc_ = shader_.Uniform("uTex");
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const auto stride = GLsizei(sizeof(Vertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, r)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, lx)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, fillMode)));
+    glBindVertexArray(0);
+    ready_ = true;
+    return true;
+}
+
+void GlUiPass::Emit(const Vector2 corners[4], float u0, float v0, float u1, float v1, const Rect& uv,
+                    bool flipV, engine::Color color, const float fill[4], GLuint texture, bool clipped,
+                    const Rect& clip) {
+    auto vertex = [&](float u, float v) {
+        Vector2 p = At(corners, u, v);
+        float tv = flipV ? 1.f - v : v;
+        return Vertex{p.x,
+                      p.y,
+                      uv.x + u * uv.width,
+                      uv.y + tv * uv.height,
+                      color.r,
+                      color.g,
+                      color.b,
+                      color.a,
+                      u,
+                      v,
+                      fill[0],
+                      fill[1],
+                      fill[2],
+                      fill[3]};
+    };
+    Vertex bl = vertex(u0, v0), tl = vertex(u0, v1), tr = vertex(u1, v1), br = vertex(u1, v0);
+    Run* last = runs_.empty() ? nullptr : &runs_.back();
+    if (!last || last->texture != texture || !SameClip(last->clipped, last->clip, clipped, clip))
+        last = &runs_.emplace_back(Run{texture, clipped, clip, vertices_.size(), 0});
+    vertices_.insert(vertices_.end(), {bl, tl, tr, bl, tr, br});
+    last->count += 6;
+}
+
+void GlUiPass::AddQuad(const engine::UiQuad& q) {
+    if (q.color.a <= 0.f) return;
+    using Fill = engine::Image::FillMethod;
+    float u0 = 0.f, v0 = 0.f, u1 = 1.f, v1 = 1.f;
+    float fill[4] = {0.f, 1.f, 0.f, 0.f};
+    if (q.type == engine::Image::Type::Filled) {
+        float amount = std::clamp(q.fillAmount, 0.f, 1.f);
+        if (amount <= 0.f) return;
+        if (q.fillMethod == Fill::Horizontal) {
+            if (q.fillOrigin == 1)
+                u0 = 1.f - amount;
+            else
+                u1 = amount;
+        } else if (q.fillMethod == Fill::Vertical) {
+            if (q.fillOrigin == 1)
+                v0 = 1.f - amount;
+            else
+                v1 = amount;
+        } else if (amount < 1.f) {
+            fill[0] = 1.f;
+            fill[1] = amount;
+            fill[2] = float(std::clamp(q.fillOrigin, 0, 3));
+            fill[3] = q.fillClockwise ? 1.f : 0.f;
+        }
+    }
+    Vector2 corners[4];
+    for (int i = 0; i < 4; ++i)
+        corners[i] = {q.corners[i].x, q.corners[i].y};
+    if (q.pressed) {
+        // Held down: pushed in a little.
+        Vector2 c = At(corners, 0.5f, 0.5f);
+        for (Vector2& p : corners)
+            p = c + (p - c) * kPressedScale;
+    }
+    const engine::Texture2D* texture = q.texture.get();
+    if (!texture && q.sprite) texture = q.sprite->texture.get();
+    Emit(corners, u0, v0, u1, v1, q.uv, false, q.color, fill, textures_->Get(texture), q.clipped, q.clip);
+    ++stats_.quads;
+}
+
+int GlUiPass::BestFitSize(const engine::UiText& t, int wrapWidth) {
+    int lo = std::max(1, int(std::lround(t.minSize))), hi = std::max(lo, int(std::lround(t.maxSize)));
+    std::string key = std::to_string(lo) + ':' + std::to_string(hi) + ':' +
+                      std::to_string(int(t.rect.width)) + ':' + std::to_string(int(t.rect.height)) + ':' +
+                      (t.bold ? 'b' : 'r') + (wrapWidth > 0 ? 'w' : 'o') + t.text;
+    auto it = bestFit_.find(key);
+    if (it != bestFit_.end()) return it->second;
+    auto fits = [&](int size) {
+        TextStyle s;
+        s.pixelSize = size;
+        s.bold = t.bold;
+        s.italic = t.italic;
+        s.wrapWidth = wrapWidth;
+        int w = 0, lines = 0;
+        if (!texts_->Measure(t.text, s, w, lines)) return true;
+        return float(w) <= t.rect.width + 0.5f &&
+               float(lines * texts_->LineSkip(size, t.bold)) <= t.rect.height + 0.5f;
+    };
+    int best = lo;
+    while (lo <= hi) {
+        int mid = (lo + hi) / 2;
+        if (fits(mid)) {
+            best = mid;
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    if (bestFit_.size() > kBestFitCacheLimit) bestFit_.clear();
+    bestFit_[key] = best;
+    return best;
+}
+
+void GlUiPass::AddText(const engine::UiText& t) {
+    if (t.text.empty() || t.color.a <= 0.f || !texts_->ready()) return;
+    const Rect& r = t.rect;
+    if (r.width <= 0.f || r.height <= 0.f) return;
+    const bool wrap = t.horizontalOverflow == engine::HorizontalWrapMode::Wrap;
+    const int wrapWidth = wrap ? std::max(1, int(std::floor(r.width))) : 0;
+    int col = int(t.alignment) % 3, row = int(t.alignment) / 3;  // upper-left first, lower-right last
+
+    TextStyle style;
+    style.pixelSize = t.bestFit ? BestFitSize(t, wrapWidth) : int(std::lround(t.fontSize));
+    if (style.pixelSize <= 0) return;
+    style.bold = t.bold;
+    style.italic = t.italic;
+    style.wrapWidth = wrapWidth;
+    style.align = col == 0 ? TextAlign::Left : col == 2 ? TextAlign::Right : TextAlign::Center;
+    const TextImage* image = texts_->Get(t.text, style);
+    if (!image) return;
+
+    // Place the block in the unrotated rectangle (pixels), snapped so glyphs stay sharp.
+    float w = float(image->width), h = float(image->height);
+    float x = col == 0 ? r.x : col == 2 ? r.x + r.width - w : r.x + (r.width - w) * 0.5f;
+    float y = row == 0 ? r.y + r.height - h : row == 2 ? r.y : r.y + (r.height - h) * 0.5f;
+    x = std::round(x);
+    y = std::round(y);
+    // Block corners as fractions of the rectangle, then through the placed corners (rotation, scale).
+    float u0 = (x - r.x) / r.width, u1 = (x + w - r.x) / r.width;
+    float v0 = (y - r.y) / r.height, v1 = (y + h - r.y) / r.height;
+    // Texture rows run top-down, so texture v is 1 at the block's bottom edge; `uv` is the
+    // slice of the block that is drawn, measured that way.
+    Rect uv{0.f, 0.f, 1.f, 1.f};
+    if (t.verticalOverflow == engine::VerticalWrapMode::Truncate && (v0 < 0.f || v1 > 1.f)) {
+        float c0 = std::max(v0, 0.f), c1 = std::min(v1, 1.f);
+        if (c1 <= c0) return;
+        float t0 = (c0 - v0) / (v1 - v0), t1 = (c1 - v0) / (v1 - v0);
+        uv = {0.f, 1.f - t1, 1.f, t1 - t0};
+        v0 = c0;
+        v1 = c1;
+    }
+    Vector2 corners[4];
+    for (int i = 0; i < 4; ++i)
+        corners[i] = {t.corners[i].x, t.corners[i].y};
+    const Vector2 block[4] = {At(corners, u0, v0), At(corners, u0, v1), At(corners, u1, v1),
+                              At(corners, u1, v0)};
+    const float noFill[4] = {0.f, 1.f, 0.f, 0.f};
+    Emit(block, 0.f, 0.f, 1.f, 1.f, uv, true, t.color, noFill, image->texture, t.clipped, t.clip);
+    ++stats_.texts;
+}
+
+void GlUiPass::Draw(const engine::UiDrawList& list, int screenWidth, int screenHeight) {
+    stats_ = {};
+    if (!ready_ || screenWidth <= 0 || screenHeight <= 0) return;
+    vertices_.clear();
+    runs_.clear();
+    for (const auto& item : list.order) {
+        if (item.kind == engine::UiDrawList::Kind::Quad) {
+            if (item.index < list.quads.size()) AddQuad(list.quads[item.index]);
+        } else if (item.index < list.texts.size()) {
+            AddText(list.texts[item.index]);
+        }
+    }
+    if (vertices_.empty()) return;
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    shader_.Use();
+    glUniform2f(screenLoc_, float(screenWidth), float(screenHeight));
+    glUniform1i(texLoc_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindSampler(0, textures_->clampSampler());
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    for (const Run& run : runs_) {
+        if (run.clipped) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(GLint(std::floor(run.clip.x)), GLint(std::floor(run.clip.y)),
+                      GLsizei(std::max(0.f, std::ceil(run.clip.width))),
+                      GLsizei(std::max(0.f, std::ceil(run.clip.height))));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glBindTexture(GL_TEXTURE_2D, run.texture);
+        glDrawArrays(GL_TRIANGLES, GLint(run.first), run.count);
+        ++stats_.drawCalls;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+    glBindSampler(0, 0);
+    glDisable(GL_BLEND);
+}
+
+}  // namespace platform

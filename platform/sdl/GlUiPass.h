@@ -1,0 +1,72 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/ui/UiDrawList.h"
+#include "platform/sdl/GlShader.h"
+
+namespace platform {
+
+class GlTextureCache;
+class GlTextCache;
+
+struct UiPassStats {
+    int quads = 0;
+    int texts = 0;
+    int drawCalls = 0;
+};
+
+// The UI canvas over the scene, back to front: images (filled horizontally, vertically or
+// radially), plain rectangles, raw images and texts. A held button is drawn a little smaller
+// (the widget's pressed tint already darkens it). Colours arrive with the canvas groups'
+// alpha already applied.
+class GlUiPass {
+public:
+    GlUiPass() = default;
+    ~GlUiPass();
+
+    bool Init(bool gles, GlTextureCache* textures, GlTextCache* texts);
+    void Draw(const engine::UiDrawList& list, int screenWidth, int screenHeight);
+    const UiPassStats& stats() const { return stats_; }
+
+    // How much smaller a pressed widget is drawn, about its centre.
+    static constexpr float kPressedScale = 0.94f;
+
+private:
+    struct Vertex {
+        float x, y, u, v, r, g, b, a, lx, ly, fillMode, fillAmount, fillOrigin, fillClockwise;
+    };
+    struct Run {
+        GLuint texture;
+        bool clipped;
+        engine::Rect clip;
+        size_t first;
+        int count;
+    };
+
+    void AddQuad(const engine::UiQuad& q);
+    void AddText(const engine::UiText& t);
+    // Corners bl, tl, tr, br; (u0, v0)-(u1, v1) is the part of the quad to draw, in its own
+    // 0..1 space; uv maps that space onto the texture.
+    void Emit(const engine::Vector2 corners[4], float u0, float v0, float u1, float v1,
+              const engine::Rect& uv, bool flipV, engine::Color color, const float fill[4], GLuint texture,
+              bool clipped, const engine::Rect& clip);
+    int BestFitSize(const engine::UiText& t, int wrapWidth);
+
+    GlShader shader_;
+    GLuint vao_ = 0, vbo_ = 0;
+    GLint screenLoc_ = -1, texLoc_ = -1;
+    GlTextureCache* textures_ = nullptr;
+    GlTextCache* texts_ = nullptr;
+    std::vector<Vertex> vertices_;
+    std::vector<Run> runs_;
+    std::unordered_map<std::string, int> bestFit_;
+    UiPassStats stats_;
+    bool ready_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/IAudioDevice.h"
+
+struct Mix_Chunk;
+
+namespace platform {
+
+// The engine's audio sources on SDL_mixer. Each source's main play gets a channel of its own
+// (music, footsteps, the dedicated effect channels); one-shots share a pool of channels.
+// Clips are converted to the device format once per clip and pitch.
+class SdlAudioDevice : public engine::IAudioDevice {
+public:
+    static constexpr int kDedicatedChannels = 32;
+    static constexpr int kPoolChannels = 32;
+
+    SdlAudioDevice() = default;
+    ~SdlAudioDevice() override;
+    SdlAudioDevice(const SdlAudioDevice&) = delete;
+    SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
+
+    // Opens the sound device; without one, the dummy driver (one log line). False only if
+    // even that fails, and then every call does nothing.
+    bool Open();
+    void Close();
+    bool isOpen() const { return open_; }
+    const std::string& driverName() const { return driver_; }
+
+    void Play(engine::AudioSourceId source, const engine::AudioClip& clip, float volume, bool loop,
+              bool oneShot) override;
+    void Stop(engine::AudioSourceId source) override;
+    void SetVolume(engine::AudioSourceId source, float volume) override;
+    void SetMute(engine::AudioSourceId source, bool mute) override;
+    void Pause(engine::AudioSourceId source) override;
+    void Resume(engine::AudioSourceId source) override;
+    void SetLoop(engine::AudioSourceId source, bool loop) override;
+    void SetPitch(engine::AudioSourceId source, float pitch) override;
+
+    // For tests: is anything of the source's audible or silent play still running?
+    bool IsChannelPlaying(engine::AudioSourceId source) const;
+    int convertedClipCount() const { return int(chunks_.size()); }
+    // The mixer volume (0..128) of the source's main channel, or -1 without one.
+    int ChannelVolume(engine::AudioSourceId source) const;
+
+private:
+    struct SourceState {
+        int channel = -1;  // dedicated channel, -1 until the first main play
+        float volume = 1.f;
+        float pitch = 1.f;
+        bool mute = false;
+        bool looping = false;
+        uint64_t startTicks = 0;
+        float clipSeconds = 0.f;
+    };
+    struct PoolPlay {
+        engine::AudioSourceId source = 0;
+        float volume = 1.f;
+    };
+    struct ChunkKey {
+        const engine::AudioClip* clip;
+        const float* data;
+        size_t samples;
+        int pitchCents;
+        bool operator<(const ChunkKey& o) const;
+    };
+    struct Chunk {
+        std::vector<uint8_t> pcm;
+        Mix_Chunk* chunk = nullptr;
+    };
+
+    bool TryOpen();
+    Mix_Chunk* ChunkFor(const engine::AudioClip& clip, float pitch);
+    int DedicatedChannel(engine::AudioSourceId source, SourceState& state);
+    static int MixVolume(float volume, bool mute);
+    void ApplyToPool(engine::AudioSourceId source, void (*fn)(int channel));
+
+    bool open_ = false;
+    bool audioSubsystem_ = false;
+    bool warnedPoolFull_ = false;
+    std::string driver_;
+    int frequency_ = 44100;
+    uint16_t format_ = 0;
+    int channels_ = 2;
+    std::unordered_map<engine::AudioSourceId, SourceState> sources_;
+    std::vector<engine::AudioSourceId> channelOwner_;  // dedicated channels: their source, 0 when free
+    std::vector<PoolPlay> pool_;                       // index = channel - kDedicatedChannels
+    std::map<ChunkKey, std::unique_ptr<Chunk>> chunks_;
+};
+
+}  // namespace platform

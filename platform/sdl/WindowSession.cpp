@@ -1,0 +1,116 @@
+#include "platform/sdl/WindowSession.h"
+
+#include <SDL.h>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/input/InputModule.h"
+#include "engine/render/RenderWorld.h"
+
+namespace platform {
+
+WindowSession::WindowSession(engine::Engine& engine) : engine_(engine) {}
+
+WindowSession::~WindowSession() {
+    Close();
+}
+
+bool WindowSession::Open(const SessionOptions& options) {
+    Close();
+    if (!window_.Open(options.window)) return false;
+    renderer_ = std::make_unique<GlRenderer>();
+    if (!renderer_->Init(window_.isGles())) {
+        renderer_.reset();
+        window_.Close();
+        return false;
+    }
+    renderer_->SetViewport(window_.drawableWidth(), window_.drawableHeight());
+    input_.SetWindow(window_.handle());
+    if (options.audio) audio_.Open();
+    Attach();
+    return true;
+}
+
+void WindowSession::Close() {
+    Detach();
+    audio_.Close();
+    renderer_.reset();
+    input_.SetWindow(nullptr);
+    window_.Close();
+}
+
+void WindowSession::Attach() {
+    if (auto* world = engine_.Module<engine::RenderWorld>()) {
+        previousRenderer_ = world->backend();
+        world->SetBackend(renderer_.get());
+    } else {
+        engine::Debug::LogWarning("window: no RenderWorld module; nothing will be drawn");
+    }
+    if (auto* inputModule = engine_.Module<engine::InputModule>()) {
+        previousInput_ = inputModule->backend();
+        input_.SetSecondary(previousInput_);
+        inputModule->SetBackend(&input_);
+    } else {
+        engine::Debug::LogWarning("window: no InputModule; input is ignored");
+    }
+    if (auto* audio = engine_.Module<engine::AudioSystem>(); audio && audio_.isOpen()) {
+        previousAudio_ = audio->device();
+        audio->SetDevice(&audio_);
+    }
+    attached_ = true;
+}
+
+void WindowSession::Detach() {
+    if (!attached_) return;
+    if (auto* world = engine_.Module<engine::RenderWorld>(); world && world->backend() == renderer_.get())
+        world->SetBackend(previousRenderer_);
+    if (auto* inputModule = engine_.Module<engine::InputModule>();
+        inputModule && inputModule->backend() == &input_)
+        inputModule->SetBackend(previousInput_);
+    if (auto* audio = engine_.Module<engine::AudioSystem>(); audio && audio->device() == &audio_)
+        audio->SetDevice(previousAudio_);
+    input_.SetSecondary(nullptr);
+    previousRenderer_ = nullptr;
+    previousInput_ = nullptr;
+    previousAudio_ = nullptr;
+    attached_ = false;
+}
+
+bool WindowSession::PumpEvents() {
+    bool keepOpen = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) keepOpen = false;
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) keepOpen = false;
+        if (e.type == SDL_WINDOWEVENT &&
+            (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)) {
+            window_.RefreshDrawableSize();
+            if (renderer_) renderer_->SetViewport(window_.drawableWidth(), window_.drawableHeight());
+        }
+        if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F12)
+            screenshotRequested_ = true;
+        input_.HandleEvent(e);
+    }
+    return keepOpen;
+}
+
+void WindowSession::Tick(float dt) {
+    engine_.Tick(dt);
+}
+
+FrameImage WindowSession::ReadFrame() const {
+    return Screenshot::ReadFramebuffer(window_.drawableWidth(), window_.drawableHeight());
+}
+
+void WindowSession::Present() {
+    window_.Present();
+}
+
+bool WindowSession::TakeScreenshotRequest() {
+    bool r = screenshotRequested_;
+    screenshotRequested_ = false;
+    return r;
+}
+
+}  // namespace platform

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <string>
+
+#include "AdsSdkDoubles.h"
+#include "GameTestSupport.h"
+#include "engine/assets/Settings.h"
+#include "engine/core/GameObject.h"
+#include "game/flow/PlayerDataManager.h"
+#include "game/services/AdManager.h"
+#include "game/services/AnalyticsRevenueAds.h"
+#include "game/services/AppOpenAdManager.h"
+#include "game/services/GameService.h"
+#include "game/services/MaxMediationController.h"
+#include "game/services/PlatformSdks.h"
+
+namespace game_test {
+
+// Settings of the right form (and clearly fake).
+inline nlohmann::json ValidAdSettings() {
+    return {{"ads",
+             {{"sdk_key", std::string(80, 'k') + "-TEST_"},
+              {"interstitial_unit", "00000000000000a1"},
+              {"rewarded_unit", "00000000000000b2"},
+              {"banner_unit", "00000000000000c3"},
+              {"app_open_unit_1", "ca-app-pub-0000000000000000/0000000001"},
+              {"app_open_unit_2", "ca-app-pub-0000000000000000/0000000002"},
+              {"app_open_unit_3", "ca-app-pub-0000000000000000/0000000003"}}}};
+}
+
+// The ads facade and its mediation controller as the game scene holds them, next to the player's
+// store and the game manager, on SDK doubles. The game manager's start initialises the facade.
+class AdsTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        ResetAds();
+        mediation = FakeMediationSdk();
+        attribution = FakeAttributionSdk();
+        analytics = RecordingAnalyticsSdk();
+        appOpen = FakeAppOpenSdk();
+        engine::Settings::LoadFromJson(ValidAdSettings());
+        game::PlatformSdks::SetMediation(&mediation);
+        game::PlatformSdks::SetAttribution(&attribution);
+        game::PlatformSdks::SetAnalytics(&analytics);
+        game::PlatformSdks::SetAppOpenAds(&appOpen);
+        engine::Application::SetReachabilityOverride([this] {
+            return online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                          : engine::NetworkReachability::NotReachable;
+        });
+    }
+
+    void TearDown() override {
+        GameTest::TearDown();
+        ResetAds();
+    }
+
+    static void ResetAds() {
+        game::PlatformSdks::Clear();
+        engine::Settings::Clear();
+        game::AppOpenAdManager::Reset();
+        game::AnalyticsRevenueAds::Clear();
+    }
+
+    // Builds the rig and runs the first frame (the facade's Init); `initialized` also lets the SDK
+    // report its start, which prepares the formats.
+    void BuildRig(game::TypeAdsMax formats = game::TypeAdsMax::Inter | game::TypeAdsMax::Banner |
+                                             game::TypeAdsMax::Reward,
+                  bool initialized = true) {
+        engine::SceneManager::RegisterScene(0, "AdsRig", [this, formats](engine::Scene&) {
+            store_ = engine::GameObject::Create("PlayerDataManager")->AddComponent<game::PlayerDataManager>();
+            service_ = engine::GameObject::Create("GameService")->AddComponent<game::GameService>();
+            service_->FirebaseInitialized = platformStarted;
+            engine::GameObject* ads = engine::GameObject::Create("AdManager");
+            auto* facade = ads->AddComponent<game::AdManager>();
+            auto* controller = ads->AddComponent<game::MaxMediationController>();
+            controller->TypeAdsUse = formats;
+            facade->MaxMediation = controller;
+            controller->adsManager = facade;
+            facade_ = facade;
+            controller_ = controller;
+            auto* manager = engine::GameObject::Create("GameManager")->AddComponent<game::GameManager>();
+            manager->playerDataManager = store_;
+        });
+        engine::SceneManager::LoadScene(0);
+        Tick();
+        if (initialized) mediation.FinishInitialization();
+    }
+
+    game::AdManager& Ads() { return *facade_.Get(); }
+    game::MaxMediationController& Controller() { return *controller_.Get(); }
+    game::PlayerDataManager& Store() { return *store_.Get(); }
+    void ClearRecords() {
+        mediation.loads.clear();
+        mediation.shows.clear();
+        mediation.bannerCalls.clear();
+        analytics.events.clear();
+        attribution.events.clear();
+        game::AnalyticsRevenueAds::Clear();
+    }
+
+    FakeMediationSdk mediation;
+    FakeAttributionSdk attribution;
+    RecordingAnalyticsSdk analytics;
+    FakeAppOpenSdk appOpen;
+    bool online = true;
+    bool platformStarted = true;
+
+private:
+    engine::Handle<game::AdManager> facade_;
+    engine::Handle<game::MaxMediationController> controller_;
+    engine::Handle<game::PlayerDataManager> store_;
+    engine::Handle<game::GameService> service_;
+};
+
+}  // namespace game_test

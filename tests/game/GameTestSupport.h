@@ -1,0 +1,106 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/assets/DataAssets.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/net/Application.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/tween/Tweens.h"
+#include "game/common/Resources.h"
+#include "game/common/SimplePool.h"
+#include "game/content/GameRegistry.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LocalDateTime.h"
+#include "game/services/BriskoRemoteConfig.h"
+
+namespace game_test {
+
+// A fresh folder under the system temp folder, removed with everything in it.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "morphlet-game-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Every test gets a fresh engine (with audio and tweens) and an empty preference store file; the
+// game's process-wide tables are reset around it.
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetProcessState();
+        ASSERT_TRUE(engine::PlayerPrefs::Open(dir_.File("prefs.db")));
+        engine::PlayerPrefs::DeleteAll();
+        engine_ = std::make_unique<engine::Engine>();
+        audio_ = engine_->AddModule<engine::AudioSystem>();
+        engine::Tweens::Init();
+        engine::Random::InitState(1);
+    }
+
+    void TearDown() override {
+        engine::Debug::StopCapture();
+        engine_.reset();
+        engine::PlayerPrefs::Close();
+        ResetProcessState();
+    }
+
+    static void ResetProcessState() {
+        engine::DataAssets::Clear();
+        game::SimplePool::ClearPool();
+        game::Resources::Clear();
+        game::BriskoRemoteConfig::Reset();
+        game::LocalDateTime::SetClock(nullptr);
+        engine::Application::SetReachabilityOverride(nullptr);
+        engine::Application::SetForcedOffline(false);
+        engine::Time::timeScale = 1.f;
+    }
+
+    void Tick(int frames = 1) {
+        for (int i = 0; i < frames; ++i)
+            engine_->Tick(kFrame);
+    }
+    void TickSeconds(float seconds) { Tick(int(seconds / kFrame + 0.5f)); }
+
+    // The whole game as the application starts it: every scene registered, the game scene loaded,
+    // then frames until the first level scene has reported.
+    void BootGame(int frames = 3) {
+        game::RegisterGameScenes();
+        engine::SceneManager::LoadScene(game::GameRegistry::kGameSceneIndex);
+        Tick(frames);
+    }
+
+    static game::GameManager& Manager() { return *game::GameManager::Instance; }
+    static int LoadedLevelIndex() {
+        return engine::SceneManager::sceneCount() > 1 ? engine::SceneManager::GetSceneAt(1)->buildIndex : -1;
+    }
+
+    static constexpr float kFrame = 1.f / 60.f;
+
+    TempDir dir_;
+    std::unique_ptr<engine::Engine> engine_;
+    engine::AudioSystem* audio_ = nullptr;
+};
+
+}  // namespace game_test

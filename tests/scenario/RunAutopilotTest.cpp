@@ -1,0 +1,75 @@
+#include "RunScenario.h"
+#include "game/pilot/AutoPilot.h"
+
+namespace run_scenario {
+namespace {
+
+class RunAutopilotTest : public RunScenario {
+protected:
+    bool PlayLevels(int levels, float seconds) {
+        return TickUntil([&] { return game::LevelReport::FinishedLevels() >= levels; }, seconds);
+    }
+};
+
+// As `morphlet --headless --autoplay --skill 1 --levels 1 --seed 1` plays on an empty data folder.
+TEST_F(RunAutopilotTest, APerfectPilotReachesTheFinishOfLevelOneWithoutDying) {
+    BootGame();
+    game::AutoPilot* pilot = game::AutoPilot::Install(*finger_, {1.f, 1});
+    ASSERT_TRUE(PlayLevels(1, 120.f));
+    const nlohmann::ordered_json entry = game::LevelReport::FinishedLevelsJson().at(0);
+    EXPECT_EQ(entry["reached_finish"], true);
+    EXPECT_EQ(entry["deaths"], 0);
+    EXPECT_EQ(entry["display_level"], 1);
+    EXPECT_EQ(entry["build_index"], 5);
+    EXPECT_EQ(entry["players"], 1);
+    EXPECT_GE(entry["coins"].get<int>(), 0);
+    EXPECT_GT(entry["sim_seconds"].get<double>(), 10.0);
+    EXPECT_GT(entry["frames"].get<int>(), 600);
+    EXPECT_EQ(pilot->playPresses(), 1);  // through the play button, once nothing covered it
+    EXPECT_EQ(pilot->sectionsChosen(), 3);
+    EXPECT_EQ(pilot->passingChoices(), 3);
+    EXPECT_EQ(Manager().GameStateController()->CurrentGameState(), game::GameState::END_GAME);
+}
+
+TEST_F(RunAutopilotTest, APerfectPilotWinsLevelAfterLevel) {
+    BootGame();
+    game::AutoPilot::Install(*finger_, {1.f, 7});
+    ASSERT_TRUE(PlayLevels(3, 300.f));
+    const nlohmann::ordered_json levels = game::LevelReport::FinishedLevelsJson();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(levels[size_t(i)]["display_level"], i + 1);
+        EXPECT_EQ(levels[size_t(i)]["build_index"], 5 + i);
+        EXPECT_EQ(levels[size_t(i)]["reached_finish"], true);
+        EXPECT_EQ(levels[size_t(i)]["deaths"], 0);
+    }
+}
+
+// A pilot that always picks a wrong pad dies at the first trap; the level ends there in the report
+// and is played again.
+TEST_F(RunAutopilotTest, AHopelessPilotDiesAndRetriesTheSameLevel) {
+    BootGame();
+    game::AutoPilot* pilot = game::AutoPilot::Install(*finger_, {0.f, 3});
+    ASSERT_TRUE(PlayLevels(2, 120.f));
+    const nlohmann::ordered_json levels = game::LevelReport::FinishedLevelsJson();
+    for (const auto& level : levels) {
+        EXPECT_EQ(level["reached_finish"], false);
+        EXPECT_EQ(level["deaths"], 1);
+        EXPECT_EQ(level["display_level"], 1);
+    }
+    EXPECT_EQ(pilot->passingChoices(), 0);
+}
+
+// Over seeds, a pilot of skill 0.5 picks a passing pad about half of the time.
+TEST_F(RunAutopilotTest, TheSkillIsTheChanceOfAPassingPad) {
+    BootGame();
+    game::AutoPilot* pilot = game::AutoPilot::Install(*finger_, {0.5f, 11});
+    ASSERT_TRUE(PlayLevels(8, 600.f));
+    ASSERT_GE(pilot->sectionsChosen(), 10);
+    const double share = double(pilot->passingChoices()) / double(pilot->sectionsChosen());
+    EXPECT_GT(share, 0.25);
+    EXPECT_LT(share, 0.75);
+}
+
+}  // namespace
+}  // namespace run_scenario
