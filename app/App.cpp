@@ -6,6 +6,7 @@
 #include "app/AppPaths.h"
 #include "app/EngineSetup.h"
 #include "app/RunReport.h"
+#include "app/ScriptedFinger.h"
 #include "app/WindowLoop.h"
 #include "engine/assets/Settings.h"
 #include "engine/core/Core.h"
@@ -13,6 +14,8 @@
 #include "engine/store/PlayerPrefs.h"
 #include "game/content/GameRegistry.h"
 #include "game/flow/GameReport.h"
+#include "game/flow/LevelReport.h"
+#include "game/pilot/AutoPilot.h"
 #include "platform/headless/HeadlessClock.h"
 #include "platform/sdk/LocalSdks.h"
 
@@ -37,18 +40,23 @@ bool App::Boot() {
     engine::Application::SetForcedOffline(options_.offline);
     engine::Random::InitState(options_.seed);
     engine_ = std::make_unique<engine::Engine>();
-    InstallEngineModules(*engine_);
+    InstallEngineModules(*engine_, windowed_);
     if (!windowed_) headless_ = std::make_unique<HeadlessBackends>(*engine_);
     engine::PlayerPrefs::Open(dataDir_ + "/prefs.db");
     localSdks_ = platform::InstallLocalSdks({dataDir_, options_.headless || options_.autoplay});
     game::RegisterGameScenes();
-    return engine::SceneManager::LoadScene(0) != nullptr;
+    if (!engine::SceneManager::LoadScene(0)) return false;
+    if (options_.autoplay) {
+        finger_ = std::make_unique<ScriptedFinger>(headless_ ? &headless_->input() : nullptr);
+        game::AutoPilot::Install(*finger_, {options_.skill, options_.seed});
+    }
+    return true;
 }
 
 bool App::ShouldStop() const {
     if (options_.frames > 0 && engine::Time::frameCount >= options_.frames) return true;
     if (options_.maxSeconds > 0.f && engine::Time::unscaledTime >= options_.maxSeconds) return true;
-    if (options_.levels > 0 && report_->levelCount() >= options_.levels) return true;
+    if (options_.levels > 0 && game::LevelReport::FinishedLevels() >= options_.levels) return true;
     return false;
 }
 
@@ -79,9 +87,7 @@ int App::RunHeadless() {
     double wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     report_->SetTotals(engine::Time::frameCount, engine::Time::unscaledTimeExact, wallMs);
-    report_->Set("game", game::BuildGameReport());
-    if (!options_.reportPath.empty() && !report_->Write(options_.reportPath)) return 1;
-    return 0;
+    return WriteReport() ? 0 : 1;
 }
 
 int App::RunWindow() {
@@ -90,9 +96,13 @@ int App::RunWindow() {
     double wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     report_->SetTotals(engine::Time::frameCount, engine::Time::unscaledTimeExact, wallMs);
+    return WriteReport() ? rc : 1;
+}
+
+bool App::WriteReport() {
+    for (auto& level : game::LevelReport::FinishedLevelsJson()) report_->AddLevel(level);
     report_->Set("game", game::BuildGameReport());
-    if (!options_.reportPath.empty() && !report_->Write(options_.reportPath)) return 1;
-    return rc;
+    return options_.reportPath.empty() || report_->Write(options_.reportPath);
 }
 
 void App::Shutdown() {

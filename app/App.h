@@ -16,6 +16,7 @@ namespace app {
 
 class RunReport;
 class HeadlessBackends;
+class ScriptedFinger;
 
 // Boots the engine and the game, runs the frame loop in a window or headless, and writes
 // the report. One App per process.
@@ -30,6 +31,7 @@ private:
     int RunHeadless();
     int RunWindow();
     bool ShouldStop() const;
+    bool WriteReport();
     void Shutdown();
 
     AppOptions options_;
@@ -37,6 +39,7 @@ private:
     std::unique_ptr<RunReport> report_;
     std::unique_ptr<HeadlessBackends> headless_;
     std::unique_ptr<platform::LocalSdks> localSdks_;
+    std::unique_ptr<ScriptedFinger> finger_;
     std::string dataDir_;
     bool windowed_ = false;
 };

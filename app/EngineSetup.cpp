@@ -14,13 +14,14 @@
 
 namespace app {
 
-void InstallEngineModules(engine::Engine& engine) {
+void InstallEngineModules(engine::Engine& engine, bool rendering) {
     engine.AddModule<engine::PhysicsWorld>();
     engine.AddModule<engine::InputModule>();
     engine.AddModule<engine::EventSystem>();
     engine.AddModule<engine::TweenManager>();
     engine.AddModule<engine::AudioSystem>();
     engine.AddModule<engine::WebRequests>();
+    if (!rendering) return;
     engine.AddModule<engine::RenderWorld>();
     engine.AddModule<engine::UiRenderer>();
 }

@@ -13,8 +13,10 @@ class ScriptedInput;
 namespace app {
 
 // Adds the engine modules in frame order: physics, input, UI events, tweens, audio, web,
-// world rendering, UI rendering. Back ends are attached afterwards.
-void InstallEngineModules(engine::Engine& engine);
+// then world and UI rendering unless `rendering` is false (a headless run draws nothing, and
+// building draw lists no one reads would cost it half of its frame). Back ends are attached
+// afterwards.
+void InstallEngineModules(engine::Engine& engine, bool rendering = true);
 
 // The back ends of a run without a window: a renderer that only counts, scripted input
 // (the pilot's fingers), no sound device.

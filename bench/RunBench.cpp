@@ -66,7 +66,7 @@ Run AutoplayLevelOne(const std::string& dataDir) {
     {
         const Clock::time_point boot = Clock::now();
         engine::Engine engine;
-        app::InstallEngineModules(engine);
+        app::InstallEngineModules(engine, false);
         app::HeadlessBackends backends(engine);
         ScriptedFinger finger(backends.input());
         game::RegisterGameScenes();

@@ -105,7 +105,7 @@ UiTop* BuildTopBar() {
         top->listImgKeys.push_back(UiImage(slot, "icon_key_empty"));
     }
 
-    engine::GameObject* gold = UiBox("GoldPanel", root, {0.2f, 0.45f}, {360.f, 104.f});
+    engine::GameObject* gold = UiBox("GoldPanel", root, {0.18f, 0.45f}, {360.f, 104.f});
     UiImage(gold, "panel_dark");
     engine::GameObject* coin = UiBox("Coin", gold->transform(), {0.15f, 0.5f}, {90.f, 90.f});
     UiImage(coin, "icon_coin");

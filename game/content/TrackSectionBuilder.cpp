@@ -42,7 +42,7 @@ const engine::Color kGround = Hex("#E8E2D0");
 const engine::Color kTrapStone = Hex("#A09A90");
 
 // Everything one section's builder needs to know.
-struct SectionSpec {
+struct SectionKind {
     TypeTrap trap;
     int players;
     float length;
@@ -50,14 +50,14 @@ struct SectionSpec {
 
 class SectionBuilder {
 public:
-    SectionBuilder(engine::GameObject& root, SectionSpec spec)
-        : root_(root), spec_(spec), width_(TrackLayout::HalfWidth(spec.players) * 2.f) {}
+    SectionBuilder(engine::GameObject& root, SectionKind kind)
+        : root_(root), kind_(kind), width_(TrackLayout::HalfWidth(kind.players) * 2.f) {}
 
     void Build() {
         FindConfig();
         section_ = root_.AddComponent<MapControll>();
-        section_->idTrap = int(spec_.trap);
-        section_->numberPlayer = spec_.players;
+        section_->idTrap = int(kind_.trap);
+        section_->numberPlayer = kind_.players;
         section_->dataGame = config_;
         content::TriggerBox(&root_, "SetMap", {width_ * 2.f, TrackLayout::kTriggerHeight, 1.f},
                             {0.f, 0.f, TrackLayout::kSetMapZ});
@@ -117,7 +117,7 @@ private:
         section_->LootParent = parent;
         const int forms = config_->HumanAmount - 1;
         int index = 0;
-        for (float lane : TrackLayout::Lanes(spec_.players)) {
+        for (float lane : TrackLayout::Lanes(kind_.players)) {
             engine::GameObject* pad =
                 Node(fmt::format("Pad{}", index++), parent->transform(), {lane, 0.f, 0.f});
             section_->ListLoot.push_back(pad);
@@ -141,10 +141,10 @@ private:
     void BuildCoinsAndPickups() {
         engine::GameObject* coins = Node("Coins", root_.transform());
         for (engine::GameObject* layout :
-             content::BuildCoinLayouts(coins->transform(), TrackLayout::Lanes(spec_.players),
+             content::BuildCoinLayouts(coins->transform(), TrackLayout::Lanes(kind_.players),
                                        TrackLayout::kCoinsFromZ, TrackLayout::kCoinsToZ))
             section_->ListCoin.push_back(layout);
-        const float reach = TrackLayout::Limit(spec_.players);
+        const float reach = TrackLayout::Limit(kind_.players);
         content::BuildItemPlacer(root_.transform(), reach, 12.f, 20.f);
         content::BuildHazardPlacer(root_.transform(), reach, 24.f, 32.f);
     }
@@ -152,10 +152,10 @@ private:
     // The trap: its tagged marker, then the entry trigger (landing point, death point), the trap
     // itself and the exit trigger (the point beyond).
     void BuildTrap() {
-        content::TriggerNode("TrapMark", Tag(config_->TagTrap, int(spec_.trap), "trap"), trap_->transform(),
+        content::TriggerNode("TrapMark", Tag(config_->TagTrap, int(kind_.trap), "trap"), trap_->transform(),
                              {0.f, 0.f, TrackLayout::kTrapMarkZ},
                              {width_ * 2.f, TrackLayout::kTriggerHeight, 1.f});
-        switch (spec_.trap) {
+        switch (kind_.trap) {
             case TypeTrap::Water:
                 BuildWater();
                 break;
@@ -172,7 +172,7 @@ private:
                 BuildEnermy();
                 break;
             case TypeTrap::None:
-                Ground(0.f, spec_.length);
+                Ground(0.f, kind_.length);
                 break;
         }
     }
@@ -208,7 +208,7 @@ private:
     void BuildWater() {
         const float z0 = TrackLayout::kEnterTrapZ, z1 = TrackLayout::kTrapEndZ;
         Ground(0.f, z0);
-        Ground(z1, spec_.length);
+        Ground(z1, kind_.length);
         PitWalls(-8.f);
         TrapPart("Bottom", PrimitiveType::Cube, {0.f, -8.5f, (z0 + z1) * 0.5f}, {width_, 1.f, z1 - z0},
                  kTrapStone);
@@ -223,8 +223,8 @@ private:
         const float h = TrackLayout::kHighWallHeight;
         Ground(0.f, face);
         engine::GameObject* wall = Part("HighWall", PrimitiveType::Cube, ground_->transform(),
-                                        {0.f, (h - 1.f) * 0.5f, (face + spec_.length) * 0.5f},
-                                        {width_, h + 1.f, spec_.length - face}, Hex("#8C8C9A"), "high_wall");
+                                        {0.f, (h - 1.f) * 0.5f, (face + kind_.length) * 0.5f},
+                                        {width_, h + 1.f, kind_.length - face}, Hex("#8C8C9A"), "high_wall");
         trap_->meshRenderer.push_back(content::RendererOf(wall));
         const float climbZ = face - 0.8f;
         EnterTrap({0.f, 0.f, climbZ}, {0.f, 0.f, TrackLayout::kEnterTrapZ});
@@ -232,7 +232,7 @@ private:
     }
 
     void BuildWall() {
-        Ground(0.f, spec_.length);
+        Ground(0.f, kind_.length);
         engine::GameObject* enter =
             EnterTrap({0.f, 0.f, TrackLayout::kEnterTrapZ}, {0.f, 0.f, TrackLayout::kEnterTrapZ});
         auto* control = enter->AddComponent<PieceWallControll>();
@@ -243,7 +243,7 @@ private:
         wall->PieceWallControll = control;
         // The block's own trigger stands just before its fragments, where a punch reaches it.
         content::TriggerBox(block, "Untagged", {width_, 5.f, 0.8f}, {0.f, 2.5f, -1.25f});
-        const int columns = spec_.players == 2 ? 6 : 4;
+        const int columns = kind_.players == 2 ? 6 : 4;
         const int rows = 3;
         const float w = width_ / float(columns);
         for (int r = 0; r < rows; ++r)
@@ -264,7 +264,7 @@ private:
     void BuildAbyss() {
         const float z0 = TrackLayout::kEnterTrapZ, z1 = TrackLayout::kTrapEndZ;
         Ground(0.f, z0);
-        Ground(z1, spec_.length);
+        Ground(z1, kind_.length);
         PitWalls(-20.f);
         TrapPart("Depth", PrimitiveType::Cube, {0.f, -20.5f, (z0 + z1) * 0.5f}, {width_, 1.f, z1 - z0},
                  Hex("#10101A"), "abyss");
@@ -273,13 +273,13 @@ private:
     }
 
     void BuildEnermy() {
-        Ground(0.f, spec_.length);
+        Ground(0.f, kind_.length);
         engine::GameObject* enter =
             EnterTrap({0.f, 0.f, TrackLayout::kEnterTrapZ}, {0.f, 0.f, TrackLayout::kEnterTrapZ});
         auto* control = enter->AddComponent<EnermyControll>();
         auto* chooser = trap_->gameObject()->AddComponent<RadomEnermy>();
         int index = 0;
-        for (float lane : TrackLayout::Lanes(spec_.players)) {
+        for (float lane : TrackLayout::Lanes(kind_.players)) {
             engine::GameObject* slot = Node(fmt::format("Enemy{}", index++), trap_->transform(),
                                             {lane, 0.f, TrackLayout::kEnterTrapZ + 3.5f});
             content::TriggerBox(slot, "Enemy", {3.6f, 4.f, 2.f}, {0.f, 2.f, 0.f});
@@ -327,7 +327,7 @@ private:
     }
 
     engine::GameObject& root_;
-    SectionSpec spec_;
+    SectionKind kind_;
     float width_;
     std::shared_ptr<GameConfig> config_;
     MapControll* section_ = nullptr;
@@ -356,9 +356,9 @@ PrefabRef SectionPrefab(const std::string& name) {
             if (name != fmt::format("{}{}", t.name, players)) continue;
             const float length =
                 t.trap == TypeTrap::Enermy ? TrackLayout::kEnermySectionLength : TrackLayout::kSectionLength;
-            const SectionSpec spec{t.trap, players, length};
+            const SectionKind kind{t.trap, players, length};
             auto prefab = std::make_shared<const Prefab>(
-                "Section" + name, [spec](engine::GameObject& root) { SectionBuilder(root, spec).Build(); });
+                "Section" + name, [kind](engine::GameObject& root) { SectionBuilder(root, kind).Build(); });
             return cache[name] = prefab;
         }
     }

@@ -20,6 +20,15 @@ struct OpenLevel {
     int startFrame = 0;
 };
 
+// Coins, time and frames of the level so far.
+void Snapshot(LevelReportEntry& entry, const OpenLevel& open, const GameController& level) {
+    const MorphletController* runner = level.Player();
+    const MorphletLooter* looter = runner ? runner->morphletLooter.Get() : nullptr;
+    entry.coins = looter ? looter->GetCollectedCoin() : 0;
+    entry.sim_seconds = engine::Time::unscaledTimeExact - open.startTime;
+    entry.frames = engine::Time::frameCount - open.startFrame;
+}
+
 std::vector<LevelReportEntry>& Table() {
     static std::vector<LevelReportEntry> entries;
     return entries;
@@ -42,22 +51,27 @@ LevelReportEntry* Find(const GameController* level, OpenLevel** where = nullptr)
 
 }  // namespace
 
-void LevelReport::BeginLevel(const GameController* level) {
+void LevelReport::BeginLevel(GameController* level) {
     if (!level) return;
-    // Controllers of unloaded scenes read empty: their slots can go.
-    std::erase_if(Open(), [](const OpenLevel& o) { return !o.level.Get(); });
+    // Every level still open was left: it ends as it stood at its last death.
+    for (const OpenLevel& o : Open())
+        Table()[o.entry].finished = true;
+    Open().clear();
     LevelReportEntry entry;
     entry.display_level = GameManager::Instance ? GameManager::Instance->DataLevel().DisplayLevel() : 0;
     const engine::Scene* scene = level->gameObject()->scene();
     entry.build_index = scene ? scene->buildIndex : -1;
     entry.players = level->numberPlayer;
     Table().push_back(entry);
-    Open().push_back({const_cast<GameController*>(level), Table().size() - 1, engine::Time::unscaledTimeExact,
-                      engine::Time::frameCount});
+    Open().push_back({level, Table().size() - 1, engine::Time::unscaledTimeExact, engine::Time::frameCount});
 }
 
 void LevelReport::CountDeath(const GameController* level) {
-    if (LevelReportEntry* entry = Find(level)) ++entry->deaths;
+    OpenLevel* open = nullptr;
+    if (LevelReportEntry* entry = Find(level, &open)) {
+        ++entry->deaths;
+        Snapshot(*entry, *open, *level);
+    }
 }
 
 void LevelReport::ReachFinish(const GameController* level) {
@@ -69,11 +83,7 @@ void LevelReport::EndLevel(const GameController* level) {
     LevelReportEntry* entry = Find(level, &open);
     if (!entry) return;
     entry->finished = true;
-    const MorphletController* runner = level->Player();
-    const MorphletLooter* looter = runner ? runner->morphletLooter.Get() : nullptr;
-    entry->coins = looter ? looter->GetCollectedCoin() : 0;
-    entry->sim_seconds = engine::Time::unscaledTimeExact - open->startTime;
-    entry->frames = engine::Time::frameCount - open->startFrame;
+    Snapshot(*entry, *open, *level);
 }
 
 const std::vector<LevelReportEntry>& LevelReport::Entries() {

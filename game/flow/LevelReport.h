@@ -22,10 +22,11 @@ struct LevelReportEntry {
 };
 
 // One entry per loaded level scene, opened when its controller reports and finished when the level
-// ends (a win, a death, a lost race). A level that ends again after a revive updates its entry.
+// ends: a win or a lost race, or, after a death, when the level is left (a retry loads it anew).
+// Deaths that a revive follows are counted in the same entry.
 class LevelReport {
 public:
-    static void BeginLevel(const GameController* level);
+    static void BeginLevel(GameController* level);
     static void CountDeath(const GameController* level);
     static void ReachFinish(const GameController* level);
     static void EndLevel(const GameController* level);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -58,28 +59,35 @@ bool PadsShowForms(const MapControll& section, const GameConfig& config) {
     return false;
 }
 
-// Whether a tap at `point` would reach the button, not an overlay in front of it.
-bool IsFrontMost(const engine::Button& button, engine::Vector2 point) {
+engine::RectTransform* RectOf(const engine::Button& button) {
+    return dynamic_cast<engine::RectTransform*>(button.transform());
+}
+
+// What a tap at `point` would reach first; null without an event system.
+engine::GameObject* FrontMost(engine::Vector2 point) {
     engine::EventSystem* events = engine::EventSystem::current();
-    if (!events) return true;
-    for (const engine::GameObject* hit = events->RaycastObject(point); hit; hit = hit->parent())
-        if (hit == button.gameObject()) return true;
+    return events ? events->RaycastObject(point) : nullptr;
+}
+
+bool IsUnder(const engine::GameObject* hit, const engine::GameObject* target) {
+    for (; hit; hit = hit->parent())
+        if (hit == target) return true;
     return false;
+}
+
+bool Usable(const engine::Button* button) {
+    return button && button->gameObject()->activeInHierarchy() && button->IsInteractable() && RectOf(*button);
 }
 
 }  // namespace
 
 AutoPilot::AutoPilot(PilotFinger* finger, PilotSettings settings)
-    : finger_(finger), settings_(settings), rng_(settings.seed) {}
+    : finger_(finger), settings_(settings), rng_(settings.seed), screens_(finger), duel_(settings.seed) {}
 
 AutoPilot* AutoPilot::Install(PilotFinger& finger, PilotSettings settings) {
     engine::GameObject* go = engine::GameObject::Create("AutoPilot");
     engine::Object::DontDestroyOnLoad(go);
     return go->AddComponent<AutoPilot>(&finger, settings);
-}
-
-void AutoPilot::OnDestroy() {
-    LiftFinger();
 }
 
 void AutoPilot::Update() {
@@ -90,6 +98,11 @@ void AutoPilot::Update() {
         finger_->Release(kFinger);
         releaseNext_ = false;
         fingerDown_ = false;
+        return;
+    }
+    // A screen or popup in front belongs to the screen hand.
+    if (screens_.Update()) {
+        LiftFinger();
         return;
     }
     GameController* level = gm->CurrentLevelManager();
@@ -103,12 +116,13 @@ void AutoPilot::Update() {
         section_.Reset();
         haveTarget_ = false;
         LiftFinger();
+        duel_.Reset();
         phase_ = Phase::Lobby;
         phaseTime_ = 0.f;
     }
     switch (gm->GameStateController()->CurrentGameState()) {
         case GameState::LOBBY:
-            InLobby(*level);
+            InLobby();
             break;
         case GameState::IN_GAME:
         case GameState::REVIVE:
@@ -128,33 +142,38 @@ void AutoPilot::Update() {
 
 // ---------------------------------------------------------------- lobby
 
-void AutoPilot::InLobby(GameController& /*level*/) {
+void AutoPilot::InLobby() {
     if (phaseTime_ < kLobbyWait) return;
     UiController* ui = GameManager::Instance->UiController();
     UiMainLobby* lobby = ui ? ui->UiMainLobby.Get() : nullptr;
     engine::Button* play = lobby ? lobby->BtnPlay() : nullptr;
-    if (!lobby || !lobby->IsShow() || !play || !play->gameObject()->activeInHierarchy() ||
-        !play->IsInteractable())
-        return;
-    auto* rect = dynamic_cast<engine::RectTransform*>(play->transform());
-    if (!rect) return;
-    if (!IsFrontMost(*play, rect->ScreenCenter())) {
-        phaseTime_ = kLobbyWait - kLookAgain;
-        return;
+    if (!lobby || !lobby->IsShow() || !Usable(play)) return;
+    if (PressButton(*play)) {
+        ++playPresses_;
+        phaseTime_ = kLobbyWait - kRetapAfter;
+    } else {
+        phaseTime_ = kLobbyWait - kLookAgain;  // the loading overlay is still in front
     }
-    Tap(rect->ScreenCenter());
-    ++playPresses_;
-    phaseTime_ = kLobbyWait - kRetapAfter;
+}
+
+bool AutoPilot::PressButton(engine::Button& button) {
+    const engine::Vector2 centre = RectOf(button)->ScreenCenter();
+    if (engine::EventSystem::current() && !IsUnder(FrontMost(centre), button.gameObject())) return false;
+    Tap(centre);
+    return true;
 }
 
 // ---------------------------------------------------------------- run
 
 void AutoPilot::InRun(GameController& level, MorphletController& runner) {
     if (level.isEndGame) {
-        // Dead or at the finish: let go; after a revive the section is read again.
+        // Dead or at the finish: the steering finger lets go (after a revive the section is read
+        // again) and the duel hand takes over.
         LiftFinger();
         section_.Reset();
         haveTarget_ = false;
+        if (UiController* ui = GameManager::Instance->UiController())
+            duel_.Step(level, *ui, [this](engine::Vector2 p) { Tap(p); });
         return;
     }
     const engine::Vector3 p = runner.transform()->position();
@@ -247,10 +266,11 @@ void AutoPilot::SteerTowards(const GameController& level, float runnerX, float t
 
 // ---------------------------------------------------------------- end of a level
 
-// The win and lose screens have no way on of their own yet: the pilot loads the next level (the
-// same level again after a loss) once the screen has shown for a moment.
+// The end screens are the screen hand's. Should none come up, the pilot moves on by loading the
+// next level (the same one after a loss) itself.
 void AutoPilot::AfterEnd() {
-    if (phaseTime_ < kEndScreenWait) return;
+    if (phaseTime_ < kGiveUpOnScreens) return;
+    engine::Debug::LogWarning("AutoPilot: no end screen came up; loading the next level");
     phaseTime_ = 0.f;
     GameManager::Instance->LoadLevel();
 }

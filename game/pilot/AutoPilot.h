@@ -6,7 +6,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vector.h"
+#include "game/pilot/DuelPilot.h"
 #include "game/pilot/PilotFinger.h"
+#include "game/pilot/ScreenPilot.h"
+
+namespace engine {
+class Button;
+}  // namespace engine
 
 namespace game {
 
@@ -23,28 +29,31 @@ struct PilotSettings {
 // Plays the game as a player would, with one finger: presses the lobby's play button, reads the
 // pads of the coming section (the form each shows) and the section's trap, and drags the runner
 // onto a pad whose form passes that trap — or, with the chance 1 − skill, onto one that does not.
-// After a level ends it loads the next one (a retry after a loss).
+// At the end of a level its duel hand taps and stops the force bar, and its screen hand goes through
+// the win and lose screens and the popups.
 class AutoPilot : public engine::Component {
 public:
-    static constexpr float kLobbyWait = 0.3f;     // seconds of lobby before the tap
-    static constexpr float kEndScreenWait = 1.f;  // seconds of the end screen before moving on
+    static constexpr float kLobbyWait = 0.3f;        // seconds of lobby before the tap
+    static constexpr float kGiveUpOnScreens = 10.f;  // an end of level with no screen to press on
 
     AutoPilot(PilotFinger* finger, PilotSettings settings);
 
-    // A pilot on its own object that outlives level scenes. The finger must outlive it.
+    // A pilot on its own object that outlives level scenes. The finger is used only from Update, so
+    // it need only last while frames run.
     static AutoPilot* Install(PilotFinger& finger, PilotSettings settings);
 
     void Update() override;
-    void OnDestroy() override;
 
     int playPresses() const { return playPresses_; }
     int sectionsChosen() const { return sectionsChosen_; }
     int passingChoices() const { return passingChoices_; }
+    const ScreenPilot& screens() const { return screens_; }
+    const DuelPilot& duel() const { return duel_; }
 
 private:
     enum class Phase { Waiting, Lobby, Running, Ended };
 
-    void InLobby(GameController& level);
+    void InLobby();
     void InRun(GameController& level, MorphletController& runner);
     void AfterEnd();
 
@@ -53,12 +62,16 @@ private:
     // Chooses the lane of the coming section: the x of the chosen pad.
     void ChooseLane(const GameController& level, MapControll& section);
     void SteerTowards(const GameController& level, float runnerX, float targetX);
+    // Taps the button if nothing lies in front of it; whether it tapped.
+    bool PressButton(engine::Button& button);
     void Tap(engine::Vector2 position);
     void LiftFinger();
 
     PilotFinger* finger_;
     PilotSettings settings_;
     std::mt19937_64 rng_;
+    ScreenPilot screens_;
+    DuelPilot duel_;
     Phase phase_ = Phase::Waiting;
     float phaseTime_ = 0.f;
     engine::Handle<GameController> level_;

@@ -25,6 +25,7 @@
 #include "game/run/MorphletLooter.h"
 #include "game/run/MorphletMover.h"
 #include "game/ui/UiController.h"
+#include "game/ui/UiLose.h"
 
 namespace game {
 namespace {
@@ -459,8 +460,6 @@ void MorphletController::Die() {
 engine::Coroutine MorphletController::WaitDieBeforeLose(float time) {
     co_await engine::WaitForSeconds{time};
     if (GameManager::Instance) GameManager::Instance->GameStateController()->ChangeState(GameState::END_GAME);
-    // Until the lose screen offers a revive, a death ends the level.
-    LevelReport::EndLevel(GameController());
 }
 
 // ---------------------------------------------------------------- revive
@@ -542,7 +541,7 @@ engine::Coroutine MorphletController::DelayWin(float time) {
     if (GameManager::Instance) GameManager::Instance->EndCurrentLevel(LevelResult::Win);
     if (CameraController* camera = Camera()) camera->IsFollow = false;
     IncreaseDifficult();
-    LevelReport::EndLevel(GameController());
+    if (!IsBot) LevelReport::EndLevel(GameController());
 }
 
 // ---------------------------------------------------------------- two-player defeat
@@ -563,8 +562,10 @@ void MorphletController::LoseWhen2vs2() {
     PlaceAt(position, engine::Quaternion::Euler(0.f, 180.f, 0.f));
     SetTrigger(AnimatorParameters::SAD);
     if (level) level->result = LevelResult::Lose;
-    if (UiController* ui = Ui()) ui->OpenUiLose();
-    // The lose screen's end-of-race form arrives with the lose screen.
+    if (UiController* ui = Ui()) {
+        ui->OpenUiLose();
+        if (UiLose* lose = ui->UiLose.Get()) lose->SetWhenLoseEndGame();
+    }
     if (!IsBot) LevelReport::EndLevel(level);
 }
 

@@ -105,12 +105,20 @@ TEST_F(RunControllerTest, ADeathPausesOneAndAHalfSecondsBeforeTheEndOfTheGame) {
     EXPECT_EQ(Manager().GameStateController()->CurrentGameState(), game::GameState::IN_GAME);
     TickSeconds(0.1f);
     EXPECT_EQ(Manager().GameStateController()->CurrentGameState(), game::GameState::END_GAME);
-    ASSERT_EQ(game::LevelReport::FinishedLevels(), 1);
-    const game::LevelReportEntry& entry = game::LevelReport::Entries().back();
-    EXPECT_EQ(entry.deaths, 1);
-    EXPECT_FALSE(entry.reached_finish);
-    EXPECT_EQ(entry.build_index, 5);
-    EXPECT_GT(entry.frames, 0);
+    // The death counts; the level ends for the report once it is left (a revive would go on).
+    ASSERT_EQ(game::LevelReport::Entries().size(), 1u);
+    const game::LevelReportEntry died = game::LevelReport::Entries().back();
+    EXPECT_EQ(died.deaths, 1);
+    EXPECT_FALSE(died.finished);
+    EXPECT_EQ(died.build_index, 5);
+    EXPECT_GT(died.frames, 0);
+    Manager().LoadLevel();  // the retry
+    Tick(3);
+    ASSERT_EQ(game::LevelReport::Entries().size(), 2u);
+    EXPECT_EQ(game::LevelReport::FinishedLevels(), 1);
+    EXPECT_TRUE(game::LevelReport::Entries().front().finished);
+    EXPECT_FALSE(game::LevelReport::Entries().front().reached_finish);
+    EXPECT_EQ(game::LevelReport::Entries().front().frames, died.frames);
 }
 
 TEST_F(RunControllerTest, EachWinRaisesTheSharedBaseSpeedByOne) {

@@ -3,9 +3,12 @@
 
 #include "ScreenLoopSupport.h"
 #include "engine/ui/RectTransform.h"
+#include "game/data/DataRewardEndGame.h"
+#include "game/data/DataShopSkin.h"
 #include "game/data/DataTexture.h"
 #include "game/ui/PopupRateGame.h"
 #include "game/ui/PopupShowRewards.h"
+#include "game/ui/RewardIcon.h"
 
 namespace game_test {
 namespace {
@@ -68,7 +71,9 @@ TEST_F(ScreenRewardTest, AnOwnedRewardIsShownAndPaidAsCoins) {
         EXPECT_EQ(RewardPopup().imgIcon->sprite,
                   row.ownedAtOpen ? Icons().IconCoin : Icons().GetIconSkin(kSkin.Id));
         EXPECT_EQ(Shown(RewardPopup().txtCoinReplace.Get()), row.ownedAtOpen);
-        if (row.ownedAtOpen) EXPECT_EQ(RewardPopup().txtCoinReplace->text, "+400");
+        if (row.ownedAtOpen) {
+            EXPECT_EQ(RewardPopup().txtCoinReplace->text, "+400");
+        }
 
         Press(RewardPopup().btnVideo.Get());
         if (!row.ownedAtOpen) Store().SetUnlockSkin(TypeEquipment::SKIN, kSkin.Id);
@@ -186,6 +191,100 @@ TEST_F(ScreenRewardTest, TheStandAloneRewardBlockCountsAStepEachTimeItIsShown) {
     TickSeconds(0.6f);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("showRate", 0), 1);
     EXPECT_FALSE(game::PopupRateGame::Instance()->isShow());
+}
+
+}  // namespace
+}  // namespace game_test
+
+namespace game_test {
+namespace {
+
+// Every item the catalogue and the reward list name has its icon, so no screen shows an empty one.
+TEST_F(ScreenRewardTest, EveryItemOfTheCatalogueAndOfTheRewardListHasAnIcon) {
+    Boot();
+    const game::DataTexture& icons = *Store().DataTexture;
+    const game::DataShopSkin& catalogue = *Lobby().dataShopSkin;
+    struct Row {
+        TypeEquipment type;
+        const std::vector<game::DataShop>* list;
+    };
+    const Row rows[] = {{TypeEquipment::SKIN, &catalogue.listDataShopSkins},
+                        {TypeEquipment::PET, &catalogue.listDataShopPets},
+                        {TypeEquipment::HAT, &catalogue.listDataShopHats},
+                        {TypeEquipment::SKILL, &catalogue.listDataShopSkills}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(game::TypeEquipmentName(row.type)));
+        EXPECT_FALSE(row.list->empty());
+        for (const game::DataShop& item : *row.list)
+            EXPECT_NE(game::RewardIcon(icons, {row.type, item.idSkin, 1, 0}), nullptr) << item.idSkin;
+    }
+    const auto& rewards = Win().dataRewards->Datas;
+    ASSERT_FALSE(rewards.empty());
+    for (const RewardEndGame& reward : rewards) {
+        EXPECT_NE(game::RewardIcon(icons, reward), nullptr)
+            << game::TypeEquipmentName(reward.Type) << reward.Id;
+        EXPECT_GE(reward.NumberWin, 1);
+    }
+    EXPECT_NE(icons.IconCoin, nullptr);
+    EXPECT_NE(icons.GetIconKey(true), nullptr);
+    EXPECT_NE(icons.GetIconKey(false), nullptr);
+}
+
+}  // namespace
+}  // namespace game_test
+
+namespace game_test {
+namespace {
+
+class ScreenRewardDataTest : public GameTest {};
+
+TEST_F(ScreenRewardDataTest, CatalogueAndRewardEntriesReadTheirFormsAndFallBackOnBadValues) {
+    using game::TypeUnlockSkin;
+    struct UnlockRow {
+        const char* json;
+        TypeUnlockSkin flags;
+        bool warns;
+    };
+    const UnlockRow unlocks[] = {
+        {R"({"typeUnlock": ["COIN", "VIDEO"]})", TypeUnlockSkin::COIN | TypeUnlockSkin::VIDEO, false},
+        {R"({"typeUnlock": 10})", TypeUnlockSkin::SPIN | TypeUnlockSkin::VIDEO, false},
+        {R"({"typeUnlock": "SPIN"})", TypeUnlockSkin::SPIN, false},
+        {R"({"typeUnlock": ["WHEEL"]})", TypeUnlockSkin::NONE, true},
+    };
+    for (const UnlockRow& row : unlocks) {
+        SCOPED_TRACE(row.json);
+        engine::Debug::StartCapture();
+        const auto item = nlohmann::json::parse(row.json).get<game::DataShop>();
+        EXPECT_EQ(item.typeUnlock, row.flags);
+        EXPECT_EQ(engine::Debug::CapturedContains("unknown unlock type"), row.warns);
+        engine::Debug::StopCapture();
+    }
+
+    struct RewardRow {
+        const char* json;
+        RewardEndGame read;
+        bool warns;
+    };
+    const RewardRow rewards[] = {
+        {R"({"Type": "PET", "Id": 3, "NumberWin": 4, "NumberCoinReplace": 250})",
+         {TypeEquipment::PET, 3, 4, 250},
+         false},
+        {R"({"Type": 2, "Id": 1, "NumberWin": 2})", {TypeEquipment::HAT, 1, 2, 0}, false},
+        {R"({"Type": "CAPE", "Id": 1, "NumberWin": 2})", {TypeEquipment::SKIN, 1, 2, 0}, true},
+        // A goal of no win would be reached on every win.
+        {R"({"Type": "SKIN", "Id": -2, "NumberWin": 0})", {TypeEquipment::SKIN, 0, 1, 0}, true},
+    };
+    for (const RewardRow& row : rewards) {
+        SCOPED_TRACE(row.json);
+        engine::Debug::StartCapture();
+        const auto reward = nlohmann::json::parse(row.json).get<RewardEndGame>();
+        EXPECT_EQ(reward.Type, row.read.Type);
+        EXPECT_EQ(reward.Id, row.read.Id);
+        EXPECT_EQ(reward.NumberWin, row.read.NumberWin);
+        EXPECT_EQ(reward.NumberCoinReplace, row.read.NumberCoinReplace);
+        EXPECT_EQ(engine::Debug::CapturedContains("DataRewardEndGame"), row.warns);
+        engine::Debug::StopCapture();
+    }
 }
 
 }  // namespace

@@ -47,10 +47,11 @@ TEST_F(LoopLoseTest, ADeathIsRevivedByVideoThenRetriedAndTheLevelStillEnds) {
     EXPECT_EQ(Manager().DataLevel().DisplayLevel(), 2);
 }
 
-// Offline nothing can be shown: the pilot retries at once and the level is played again.
+// With no ad to be had the pilot retries at once and the level is played again.
 TEST_F(LoopLoseTest, WithoutAVideoTheDeathIsRetried) {
+    sdks_.reset();
+    StartSdks(0.0);
     BootGame();
-    engine::Application::SetReachabilityOverride([] { return engine::NetworkReachability::NotReachable; });
     StartFromLobby();
     PlayThrough(*Sections().front(), false);
     ASSERT_TRUE(UntilEndScreen(10.f));

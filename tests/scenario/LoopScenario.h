@@ -44,13 +44,14 @@ protected:
         game::AnalyticsRevenueAds::Clear();
     }
 
-    void StartSdks() {
+    // fillRate 0: no ad ever loads.
+    void StartSdks(double fillRate = 1.0) {
         engine::Settings::LoadFromJson({{"ads",
                                          {{"sdk_key", std::string(80, 'k') + "-TEST_"},
                                           {"interstitial_unit", "00000000000000a1"},
                                           {"rewarded_unit", "00000000000000b2"},
                                           {"banner_unit", "00000000000000c3"},
-                                          {"fill_rate", 1.0},
+                                          {"fill_rate", fillRate},
                                           {"load_latency_s", 0.1},
                                           {"instant", true}}}});
         sdks_ = platform::InstallLocalSdks({dir_, true});

@@ -1,4 +1,5 @@
 #include "LoopScenario.h"
+#include "game/ui/PopupRateGame.h"
 
 namespace run_scenario {
 namespace {
@@ -24,6 +25,9 @@ TEST_F(LoopWinTest, FiveLevelsWonAdvanceTheStoredRecordAndASecondRunGoesOnFromTh
     EXPECT_EQ(pilot_.collects() + pilot_.videoCollects(), 5);
     EXPECT_EQ(pilot_.videoCollects(), 5);  // a video was always there to be shown
     EXPECT_EQ(RewardedShows(), 5 + pilot_.rewardsTaken());
+    // The rating prompt came with the fifth win and was answered.
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("showRate", 0), 1);
+    EXPECT_FALSE(game::PopupRateGame::Instance()->isShow());
     EXPECT_EQ(Manager().DataLevel().DisplayLevel(), 6);
     const std::string record = engine::PlayerPrefs::GetString(game::Helper::DataLevel, "");
     EXPECT_NE(record.find("\"displayLevel\":6"), std::string::npos) << record;

@@ -31,12 +31,17 @@ TEST_F(RunAutopilotTest, APerfectPilotReachesTheFinishOfLevelOneWithoutDying) {
     EXPECT_EQ(Manager().GameStateController()->CurrentGameState(), game::GameState::END_GAME);
 }
 
+// Through the win screens, the rating prompt after the fifth win and a two-player level.
 TEST_F(RunAutopilotTest, APerfectPilotWinsLevelAfterLevel) {
     BootGame();
-    game::AutoPilot::Install(*finger_, {1.f, 7});
-    ASSERT_TRUE(PlayLevels(3, 300.f));
+    game::AutoPilot* pilot = game::AutoPilot::Install(*finger_, {1.f, 7});
+    engine::Debug::StartCapture();
+    ASSERT_TRUE(PlayLevels(6, 400.f));
+    EXPECT_FALSE(engine::Debug::CapturedContains("no end screen came up"));
+    EXPECT_GE(pilot->screens().collects() + pilot->screens().videoCollects(), 5);
     const nlohmann::ordered_json levels = game::LevelReport::FinishedLevelsJson();
-    for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(levels[3]["players"], 2);
+    for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(levels[size_t(i)]["display_level"], i + 1);
         EXPECT_EQ(levels[size_t(i)]["build_index"], 5 + i);
