@@ -16,6 +16,7 @@
 #include "engine/ui/Joystick.h"
 #include "game/common/PrefabStorage.h"
 #include "game/flow/Constants.h"
+#include "game/flow/LevelReport.h"
 #include "game/flow/PlayerDataManager.h"
 #include "game/run/CameraController.h"
 #include "game/run/GameController.h"
@@ -178,6 +179,7 @@ engine::Coroutine GameManager::WaitThenEndgame(LevelResult result) {
 }
 
 void GameManager::Revive() {
+    LevelReport::CountRevive();
     gameStateController_->ChangeState(GameState::REVIVE);
 }
 

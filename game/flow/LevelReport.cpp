@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/PlayerDataManager.h"
 #include "game/run/GameController.h"
 #include "game/run/MorphletController.h"
 #include "game/run/MorphletLooter.h"
@@ -49,13 +50,28 @@ LevelReportEntry* Find(const GameController* level, OpenLevel** where = nullptr)
     return nullptr;
 }
 
+int CurrentGold() {
+    GameManager* gm = GameManager::Instance;
+    PlayerDataManager* store = gm ? gm->PlayerDataManager() : nullptr;
+    return store ? store->GetGold() : 0;
+}
+
+LevelReportEntry* Latest() {
+    if (!Open().empty()) return &Table()[Open().back().entry];
+    return Table().empty() ? nullptr : &Table().back();
+}
+
 }  // namespace
 
 void LevelReport::BeginLevel(GameController* level) {
     if (!level) return;
     // Every level still open was left: it ends as it stood at its last death.
-    for (const OpenLevel& o : Open())
-        Table()[o.entry].finished = true;
+    for (const OpenLevel& o : Open()) {
+        LevelReportEntry& e = Table()[o.entry];
+        e.finished = true;
+        e.left = true;
+        e.gold_after = CurrentGold();
+    }
     Open().clear();
     LevelReportEntry entry;
     entry.display_level = GameManager::Instance ? GameManager::Instance->DataLevel().DisplayLevel() : 0;
@@ -86,6 +102,14 @@ void LevelReport::EndLevel(const GameController* level) {
     Snapshot(*entry, *open, *level);
 }
 
+void LevelReport::CountRevive() {
+    if (LevelReportEntry* e = Latest()) ++e->revives;
+}
+
+void LevelReport::CountAd(bool rewarded) {
+    if (LevelReportEntry* e = Latest()) ++(rewarded ? e->ads_rewarded : e->ads_interstitial);
+}
+
 const std::vector<LevelReportEntry>& LevelReport::Entries() {
     return Table();
 }
@@ -93,7 +117,7 @@ const std::vector<LevelReportEntry>& LevelReport::Entries() {
 int LevelReport::FinishedLevels() {
     int n = 0;
     for (const LevelReportEntry& e : Table())
-        n += e.finished ? 1 : 0;
+        n += e.left ? 1 : 0;
     return n;
 }
 
@@ -107,6 +131,9 @@ nlohmann::ordered_json LevelReport::ToJson(const LevelReportEntry& e) {
     j["coins"] = e.coins;
     j["sim_seconds"] = e.sim_seconds;
     j["frames"] = e.frames;
+    j["gold_after"] = e.left ? e.gold_after : CurrentGold();
+    j["revives"] = e.revives;
+    j["ads"] = {{"rewarded", e.ads_rewarded}, {"interstitial", e.ads_interstitial}};
     return j;
 }
 

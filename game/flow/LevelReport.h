@@ -18,7 +18,12 @@ struct LevelReportEntry {
     int coins = 0;
     double sim_seconds = 0.0;  // unscaled time from the level's report to its end
     int frames = 0;
-    bool finished = false;
+    int gold_after = 0;  // the wallet when the level was left (or when the report was read)
+    int revives = 0;
+    int ads_rewarded = 0;
+    int ads_interstitial = 0;
+    bool finished = false;  // won, lost a race, or left after a death
+    bool left = false;      // the next level (or the retry) has loaded
 };
 
 // One entry per loaded level scene, opened when its controller reports and finished when the level
@@ -30,9 +35,12 @@ public:
     static void CountDeath(const GameController* level);
     static void ReachFinish(const GameController* level);
     static void EndLevel(const GameController* level);
+    // Charged to the level being played, or to the last one while the next loads.
+    static void CountRevive();
+    static void CountAd(bool rewarded);
 
     static const std::vector<LevelReportEntry>& Entries();
-    // Entries of levels that have ended.
+    // Levels that have ended and been left: their screens have paid what they pay.
     static int FinishedLevels();
     static nlohmann::ordered_json ToJson(const LevelReportEntry& entry);
     // The finished entries, in order.

@@ -1,3 +1,4 @@
+#include "game/flow/LevelReport.h"
 #include "game/services/MaxMediationController.h"
 
 #include <fmt/format.h>
@@ -252,6 +253,7 @@ void MaxMediationController::OnInterstitialRevenuePaid(const std::string&, const
 
 void MaxMediationController::OnInterstitialDisplayed(const std::string&, const MediationAdInfo&) {
     Debug::Log("InterstitialDisplayedEvent");
+    LevelReport::CountAd(false);
     SendAttribution("event_interstitial_ad_impression", "event_interstitial_ad_impression");
 }
 
@@ -273,6 +275,7 @@ void MaxMediationController::OnRewardedDisplayFailed(const std::string&, const M
 
 void MaxMediationController::OnRewardedDisplayed(const std::string&, const MediationAdInfo&) {
     Debug::Log("Rewarded ad displayed");
+    LevelReport::CountAd(true);
 }
 
 void MaxMediationController::OnRewardedClicked(const std::string&, const MediationAdInfo&) {
