@@ -28,7 +28,10 @@ TEST_F(RunAutopilotTest, APerfectPilotReachesTheFinishOfLevelOneWithoutDying) {
     EXPECT_EQ(pilot->playPresses(), 1);  // through the play button, once nothing covered it
     EXPECT_EQ(pilot->sectionsChosen(), 3);
     EXPECT_EQ(pilot->passingChoices(), 3);
-    EXPECT_EQ(Manager().GameStateController()->CurrentGameState(), game::GameState::END_GAME);
+    // A level counts once it is left: the win screen has paid and the next level waits.
+    EXPECT_EQ(Manager().GameStateController()->CurrentGameState(), game::GameState::LOBBY);
+    EXPECT_EQ(Manager().DataLevel().DisplayLevel(), 2);
+    EXPECT_GT(entry["gold_after"].get<int>(), 0);
 }
 
 // Through the win screens, the rating prompt after the fifth win and a two-player level.
