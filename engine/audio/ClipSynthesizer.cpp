@@ -161,7 +161,7 @@ std::vector<Note> ParseNotes(const json& layer) {
 }
 
 struct Layer {
-    const json* spec;
+    const json* recipe;
     std::string type;
     double start;
     double duration;
@@ -201,7 +201,7 @@ AudioClipPtr Build(const std::string& name, const json& recipe, int rate) {
 
     for (size_t index = 0; index < layers.size(); ++index) {
         const Layer& layer = layers[index];
-        const json& l = *layer.spec;
+        const json& l = *layer.recipe;
         const double volume = Number(l, "volume", 1.0, 0.0, 1.0);
         const Envelope env = ParseEnvelope(l);
         const size_t first = size_t(layer.start * rate);
