@@ -1,5 +1,6 @@
 #include "engine/core/Color.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -40,6 +41,9 @@ bool Color::TryParseHtml(const char* text, Color& out) {
     if (!text || text[0] != '#') return false;
     size_t n = std::strlen(text + 1);
     if (n != 6 && n != 8) return false;
+    // strtoul alone would take signs and spaces.
+    for (size_t i = 1; i <= n; ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(text[i]))) return false;
     unsigned vals[4] = {0, 0, 0, 255};
     for (size_t i = 0; i < n / 2; ++i) {
         char buf[3] = {text[1 + i * 2], text[2 + i * 2], 0};

@@ -204,3 +204,30 @@ TEST(RandomTest, SameSeedSameSequence) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ColorTest, HtmlColoursParseOnlyWhenWellFormed) {
+    struct Case {
+        const char* text;
+        bool ok;
+        engine::Color expected;
+    };
+    const Case cases[] = {
+        {"#FF0000", true, {1.f, 0.f, 0.f, 1.f}},
+        {"#00ff0080", true, {0.f, 1.f, 0.f, 128 / 255.f}},
+        {"#-1-1-1", false, {}},
+        {"# 1 2 3", false, {}},
+        {"FF0000", false, {}},
+        {"#FF00", false, {}},
+        {"#GG0000", false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::Color out = engine::Color::white();
+        EXPECT_EQ(engine::Color::TryParseHtml(c.text, out), c.ok);
+        EXPECT_EQ(out, c.ok ? c.expected : engine::Color::white());
+    }
+}
+
+}  // namespace
