@@ -35,7 +35,7 @@ bool App::Boot() {
     if (!engine::Settings::Load(AppPaths::ConfigPath(options_.configPath)))
         engine::Settings::Load(std::string(MORPHLET_CONTENT_DIR) + "/config.example.json");
     // Nobody is there to watch an ad through when the pilot plays.
-    if (options_.autoplay && !engine::Settings::Has("ads.instant")) engine::Settings::Set("ads.instant", true);
+    if (options_.autoplay) engine::Settings::Set("ads.instant", true);
     engine::Application::persistentDataPath = dataDir_;
     engine::Application::SetForcedOffline(options_.offline);
     engine::Random::InitState(options_.seed);
