@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/content/ContentKit.h"
+#include "game/content/DuelArenaBuilder.h"
 #include "game/content/TrackLayout.h"
 #include "game/run/GameController.h"
 #include "game/run/MapControll.h"
@@ -16,6 +17,14 @@ using content::Part;
 using content::TrackLayout;
 using engine::PrimitiveType;
 
+namespace {
+
+constexpr float kWinZ = 8.f;  // the "Win" trigger from the start of the section
+// Where the runway to the wall ends, from the "Win" trigger.
+constexpr float kRunwayEndZ = DuelArenaLayout::kDuelSpotZ + 4.f + DuelArenaLayout::kWallFromBoss;
+
+}  // namespace
+
 MapControll* BuildFinish(engine::Transform* parent, GameController& level, int players) {
     const float width = TrackLayout::HalfWidth(players) * 2.f;
     engine::GameObject* root = Node("Finish", parent, {0.f, 0.f, TrackLayout::kFirstSectionZ});
@@ -26,8 +35,10 @@ MapControll* BuildFinish(engine::Transform* parent, GameController& level, int p
 
     auto* ground = Node("Ground", root->transform())->AddComponent<MaterialGruond>();
     section->materialGruond = ground;
-    engine::GameObject* slab = Part("Slab", PrimitiveType::Cube, ground->transform(), {0.f, -0.5f, 30.f},
-                                    {width, 1.f, 60.f}, Hex("#E8E2D0"));
+    // Up to the duel ring on one-player levels; under the podiums of a race.
+    const float slabLength = kWinZ + DuelArenaLayout::kDuelSpotZ + (players == 2 ? 10.f : 0.f);
+    engine::GameObject* slab = Part("Slab", PrimitiveType::Cube, ground->transform(),
+                                    {0.f, -0.5f, slabLength / 2.f}, {width, 1.f, slabLength}, Hex("#E8E2D0"));
     ground->meshRenderer.push_back(content::RendererOf(slab));
     section->meshRenderersMapChange.push_back(content::RendererOf(slab));
 
@@ -44,12 +55,17 @@ MapControll* BuildFinish(engine::Transform* parent, GameController& level, int p
                                       {width + 0.6f, 1.f, 0.4f}, Hex("#FFB347"), "finish_block");
     decor->meshRenderer.push_back(content::RendererOf(banner));
 
-    content::TriggerNode("Win", "Win", root->transform(), {0.f, 0.f, 8.f},
-                         {width * 2.f, TrackLayout::kTriggerHeight, 1.f});
-    Part("Ring", PrimitiveType::Cylinder, root->transform(), {0.f, 0.15f, 30.f}, {10.f, 0.15f, 10.f},
-         Hex("#D84A4A"));
-    level.PositionWin = Node("PositionWin", root->transform(), {0.f, 0.3f, 30.f})->transform();
-    level.vitriso2 = Node("vitriso2", root->transform(), {8.f, 0.f, 22.f})->transform();
+    engine::GameObject* win = content::TriggerNode("Win", "Win", root->transform(), {0.f, 0.f, kWinZ},
+                                                   {width * 2.f, TrackLayout::kTriggerHeight, 1.f});
+    // The duel (or the podium of a race) stands beyond the trigger and moves on with the section.
+    BuildDuelArena(root->transform(), win->transform()->position(), width, players, &level);
+    if (players != 2) {
+        // The ring and the runway bring their own floor; the wall stands on the last stretch.
+        const float wallFrom = kWinZ + kRunwayEndZ;
+        const float wallLength = kWinZ + DuelArenaLayout::kLength - wallFrom;
+        Part("WallGround", PrimitiveType::Cube, ground->transform(),
+             {0.f, -0.5f, wallFrom + wallLength / 2.f}, {width, 1.f, wallLength}, Hex("#E8E2D0"));
+    }
     return section;
 }
 

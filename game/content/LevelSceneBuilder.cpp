@@ -11,6 +11,7 @@
 #include "game/data/DataGame.h"
 #include "game/data/DataLevels.h"
 #include "game/data/GameConfig.h"
+#include "game/run/BotMorphletController.h"
 #include "game/run/GameController.h"
 #include "game/run/MapControll.h"
 #include "game/run/MorphletController.h"
@@ -45,6 +46,9 @@ void BuildLevelScene(engine::Scene& /*scene*/, const DataLevelScene& level) {
 
     controller->morphleter =
         BuildRunner(nullptr, {TrackLayout::StartX(players), 0.f, 0.f}, config, blockL, blockR);
+    if (players == 2)
+        controller->bot =
+            BuildBot(nullptr, {TrackLayout::BotStartX(), 0.f, 0.f}, config, dataGame, blockL, blockR);
     controller->map.push_back(BuildFinish(track->transform(), *controller, players));
 }
 

@@ -9,8 +9,8 @@ namespace game {
 struct DataLevelScene;
 
 // A level scene: its controller with the section templates and the tuning record, the start of
-// the track with its limits, the runner and the finish. The controller lays out the sections when
-// it starts.
+// the track with its limits, the runner (and on two-player levels the bot) and the finish. The
+// controller lays out the sections when it starts.
 void BuildLevelScene(engine::Scene& scene, const DataLevelScene& level);
 
 }  // namespace game

@@ -7,8 +7,11 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/content/ContentKit.h"
 #include "game/content/FormModelBuilder.h"
+#include "game/data/DataGame.h"
 #include "game/data/GameConfig.h"
 #include "game/run/BaseMorphlet.h"
+#include "game/run/BotMorphletController.h"
+#include "game/run/BotMorphletMover.h"
 #include "game/run/MorphletCollider.h"
 #include "game/run/MorphletController.h"
 #include "game/run/MorphletLooter.h"
@@ -24,21 +27,28 @@ constexpr engine::Vector3 kBodyCenter{0.f, 1.f, 0.f};
 constexpr engine::Vector3 kHandSize{4.f, 3.f, 5.f};
 constexpr engine::Vector3 kHandCenter{0.f, 1.f, 3.f};
 
-}  // namespace
+template <typename Controller, typename Mover>
+struct Racer {
+    Controller* controller;
+    Mover* mover;
+};
 
-MorphletController* BuildRunner(engine::Transform* parent, engine::Vector3 position,
-                                const std::shared_ptr<GameConfig>& config, engine::Transform* blockL,
-                                engine::Transform* blockR) {
-    engine::GameObject* go = engine::GameObject::Create("Morphlet", parent);
-    go->tag = "Player";
+// The parts every racer has: forms, mover, looter, trigger collider, kinematic body, punching
+// collider and effects. `Controller` and `Mover` are the player's classes or the bot's.
+template <typename Controller, typename Mover>
+Racer<Controller, Mover> BuildRacer(const char* name, const char* tag, engine::Transform* parent,
+                                    engine::Vector3 position, const std::shared_ptr<GameConfig>& config,
+                                    engine::Transform* blockL, engine::Transform* blockR) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    go->tag = tag;
     go->transform()->SetPosition(position);
-    auto* runner = go->AddComponent<MorphletController>();
+    auto* runner = go->AddComponent<Controller>();
     runner->gameConfig = config;
     auto* body = go->AddComponent<engine::Rigidbody>();
     body->SetIsKinematic(true);
     body->SetUseGravity(false);
 
-    auto* mover = go->AddComponent<MorphletMover>();
+    auto* mover = go->AddComponent<Mover>();
     mover->morphletController = runner;
     mover->BlockL = blockL;
     mover->BlockR = blockR;
@@ -55,15 +65,15 @@ MorphletController* BuildRunner(engine::Transform* parent, engine::Vector3 posit
     }
 
     engine::GameObject* trigger = content::Node("Collider", go->transform());
-    content::TriggerBox(trigger, "Player", kBodySize, kBodyCenter);
+    content::TriggerBox(trigger, tag, kBodySize, kBodyCenter);
     trigger->AddComponent<MorphletCollider>()->morphletController = runner;
 
     engine::GameObject* hand = content::Node("RightHand", go->transform());
     runner->attackCollider = content::TriggerBox(hand, "RightHand", kHandSize, kHandCenter);
     hand->SetActive(false);
 
-    auto effect = [&](const char* name, const char* colour, engine::Vector3 at) {
-        return content::Effect(name, go->transform(), at, content::Hex(colour), 24)->gameObject();
+    auto effect = [&](const char* fxName, const char* colour, engine::Vector3 at) {
+        return content::Effect(fxName, go->transform(), at, content::Hex(colour), 24)->gameObject();
     };
     runner->effectTransfigure = effect("FxTransfigure", "#FFF2A0", {0.f, 1.f, 0.f});
     runner->effectHit = effect("FxHit", "#FF5030", {0.f, 1.f, 0.5f});
@@ -72,7 +82,28 @@ MorphletController* BuildRunner(engine::Transform* parent, engine::Vector3 posit
         content::Effect("FxSword", go->transform(), {0.8f, 1.2f, 0.f}, content::Hex("#D0E0FF"), 8, true);
     looter->FxSlow =
         content::Effect("FxSlow", go->transform(), {0.f, 2.2f, 0.f}, content::Hex("#8080A0"), 8, true);
-    return runner;
+    return {runner, mover};
+}
+
+}  // namespace
+
+MorphletController* BuildRunner(engine::Transform* parent, engine::Vector3 position,
+                                const std::shared_ptr<GameConfig>& config, engine::Transform* blockL,
+                                engine::Transform* blockR) {
+    return BuildRacer<MorphletController, MorphletMover>("Morphlet", "Player", parent, position, config,
+                                                         blockL, blockR)
+        .controller;
+}
+
+BotMorphletController* BuildBot(engine::Transform* parent, engine::Vector3 position,
+                                const std::shared_ptr<GameConfig>& config,
+                                const std::shared_ptr<DataGame>& dataGame, engine::Transform* blockL,
+                                engine::Transform* blockR) {
+    auto bot = BuildRacer<BotMorphletController, BotMorphletMover>("Bot", "Bot", parent, position, config,
+                                                                   blockL, blockR);
+    bot.controller->IsBot = true;
+    bot.mover->dataGame = dataGame;
+    return bot.controller;
 }
 
 }  // namespace game

@@ -10,13 +10,22 @@ class Transform;
 
 namespace game {
 
+struct DataGame;
 struct GameConfig;
+class BotMorphletController;
 class MorphletController;
 
 // The runner: its thirteen form models (only the Egg showing), mover, looter, trigger collider,
 // kinematic body, punching collider and effects, steering between the two limits.
 MorphletController* BuildRunner(engine::Transform* parent, engine::Vector3 position,
                                 const std::shared_ptr<GameConfig>& config, engine::Transform* blockL,
+                                engine::Transform* blockR);
+
+// The bot of two-player levels: the same parts, with the bot's controller and lane mover, which
+// reads its sideways speed from `dataGame`.
+BotMorphletController* BuildBot(engine::Transform* parent, engine::Vector3 position,
+                                const std::shared_ptr<GameConfig>& config,
+                                const std::shared_ptr<DataGame>& dataGame, engine::Transform* blockL,
                                 engine::Transform* blockR);
 
 }  // namespace game

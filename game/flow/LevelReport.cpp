@@ -1,5 +1,6 @@
 #include "game/flow/LevelReport.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/core/GameObject.h"
@@ -86,6 +87,7 @@ void LevelReport::CountDeath(const GameController* level) {
     OpenLevel* open = nullptr;
     if (LevelReportEntry* entry = Find(level, &open)) {
         ++entry->deaths;
+        entry->result = "lose";  // unless a revive leads to a win
         Snapshot(*entry, *open, *level);
     }
 }
@@ -94,11 +96,16 @@ void LevelReport::ReachFinish(const GameController* level) {
     if (LevelReportEntry* entry = Find(level)) entry->reached_finish = true;
 }
 
+void LevelReport::RecordForce(const GameController* level, float force) {
+    if (LevelReportEntry* entry = Find(level)) entry->force = force;
+}
+
 void LevelReport::EndLevel(const GameController* level) {
     OpenLevel* open = nullptr;
     LevelReportEntry* entry = Find(level, &open);
     if (!entry) return;
     entry->finished = true;
+    entry->result = level->result == LevelResult::Win ? "win" : "lose";
     Snapshot(*entry, *open, *level);
 }
 
@@ -127,6 +134,12 @@ nlohmann::ordered_json LevelReport::ToJson(const LevelReportEntry& e) {
     j["build_index"] = e.build_index;
     j["players"] = e.players;
     j["reached_finish"] = e.reached_finish;
+    j["result"] = e.result.empty() ? "none" : e.result;
+    // Four places are all the bar can tell apart; a float printed in full reads as noise.
+    if (e.force)
+        j["force"] = std::round(double(*e.force) * 1e4) / 1e4;
+    else
+        j["force"] = nullptr;
     j["deaths"] = e.deaths;
     j["coins"] = e.coins;
     j["sim_seconds"] = e.sim_seconds;

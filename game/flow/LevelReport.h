@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +16,8 @@ struct LevelReportEntry {
     int build_index = -1;
     int players = 1;
     bool reached_finish = false;
+    std::string result;          // "win" or "lose" once decided: a win, a lost race or a death
+    std::optional<float> force;  // of the finishing blow, 0 to 1, when one was struck
     int deaths = 0;
     int coins = 0;
     double sim_seconds = 0.0;  // unscaled time from the level's report to its end
@@ -34,6 +38,8 @@ public:
     static void BeginLevel(GameController* level);
     static void CountDeath(const GameController* level);
     static void ReachFinish(const GameController* level);
+    // The force bar's reading when the finishing blow was struck.
+    static void RecordForce(const GameController* level, float force);
     static void EndLevel(const GameController* level);
     // Charged to the level being played, or to the last one while the next loads.
     static void CountRevive();

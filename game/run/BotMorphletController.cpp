@@ -26,6 +26,11 @@ BotMorphletMover* BotMorphletController::LaneMover() {
     return botMorphletMover.Get();
 }
 
+bool BotMorphletController::RaceWonByPlayer() const {
+    const game::GameController* level = GameController();
+    return level && level->numberPlayer == 2 && level->result == LevelResult::Win;
+}
+
 // ---------------------------------------------------------------- death and revive
 
 // The bot's death decides nothing: the player runs on while it comes back by itself.
@@ -37,6 +42,8 @@ void BotMorphletController::Die() {
 
 engine::Coroutine BotMorphletController::WaitDieBeforeLose(float time) {
     co_await engine::WaitForSeconds{time};
+    // Once the player has won, the bot stays on the runner-up spot.
+    if (RaceWonByPlayer()) co_return;
     SetCharacterWhenRevice(PositionRevive());
 }
 
@@ -65,6 +72,7 @@ engine::Coroutine BotMorphletController::DelayRevive(float timeFx, float time) {
     co_await engine::WaitForSeconds{timeFx};
     SetModelActive(true);
     co_await engine::WaitForSeconds{time};
+    if (RaceWonByPlayer()) co_return;
     ChangeFSMState(MorphletState::Run);
 }
 

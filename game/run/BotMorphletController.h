@@ -36,6 +36,7 @@ public:
 
 private:
     BotMorphletMover* LaneMover();
+    bool RaceWonByPlayer() const;
 };
 
 }  // namespace game

@@ -24,7 +24,7 @@ class WallEndGame;
 class GameController : public engine::Component {
 public:
     engine::Handle<MorphletController> morphleter;
-    // The race's bot; its own controller class arrives with the bot.
+    // The race's bot (a BotMorphletController) on two-player levels.
     engine::Handle<MorphletController> bot;
     std::shared_ptr<game::DataGame> dataGame;
     std::shared_ptr<game::GameConfig> gameConfig;

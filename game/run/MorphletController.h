@@ -145,8 +145,8 @@ public:
 
     virtual void InitPet();
 
-    // The finish and the duel (MorphletControllerDuel.cpp). Until the duel is played, reaching the
-    // duel spot wins the level as it wins a race.
+    // The finish and the duel (MorphletControllerDuel.cpp). A level without a boss is won on the
+    // duel spot, as a race is.
     virtual void MoveToBoxing();
     virtual void StartBoxing();
     void OnTapAttackBoss();

@@ -109,6 +109,7 @@ void MorphletController::OnTapAttackBoss() {
         bar->StopMove();
         force = bar->GetForce();
     }
+    if (!IsBot) LevelReport::RecordForce(GameController(), force);
     const game::GameConfig defaults;
     const game::GameConfig& config = gameConfig ? *gameConfig : defaults;
     boss->ForceFinish = engine::Vector3::forward() * (force * config.ForceX1Finish + config.BaseForceFinish);

@@ -7,15 +7,12 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Text.h"
-#include "game/content/ContentKit.h"
-#include "game/content/FormModelBuilder.h"
 #include "game/content/TrackLayout.h"
 #include "game/flow/GameState.h"
 #include "game/run/BaseMorphlet.h"
 #include "game/run/BotMorphletController.h"
 #include "game/run/BotMorphletMover.h"
 #include "game/run/MapControll.h"
-#include "game/run/MorphletCollider.h"
 #include "game/ui/UiController.h"
 #include "game/ui/UiLose.h"
 
@@ -36,47 +33,13 @@ protected:
         BootGame();
         ASSERT_NE(Manager().CurrentLevelManager(), nullptr);
         ASSERT_EQ(Level().numberPlayer, 2);
-        if (!Level().bot) Level().bot = BuildBot();
         bot_ = dynamic_cast<game::BotMorphletController*>(Level().bot.Get());
         ASSERT_NE(bot_, nullptr);
-        bot_->Init();
-        Tick();
-        mover_ = bot_->botMorphletMover ? bot_->botMorphletMover.Get()
-                                        : dynamic_cast<game::BotMorphletMover*>(bot_->morphletMover.Get());
+        EXPECT_TRUE(bot_->IsBot);
+        mover_ = dynamic_cast<game::BotMorphletMover*>(bot_->morphletMover.Get());
         ASSERT_NE(mover_, nullptr);
-    }
-
-    // The bot as the level content builds it: the runner's parts with the bot's controller and mover.
-    game::BotMorphletController* BuildBot() {
-        namespace content = game::content;
-        engine::GameObject* go = engine::GameObject::Create("Bot");
-        go->tag = "Bot";
-        go->transform()->SetPosition({content::TrackLayout::BotStartX(), 0.f, 0.f});
-        auto* bot = go->AddComponent<game::BotMorphletController>();
-        bot->gameConfig = Level().gameConfig;
-        auto* body = go->AddComponent<engine::Rigidbody>();
-        body->SetIsKinematic(true);
-        body->SetUseGravity(false);
-        auto* mover = go->AddComponent<game::BotMorphletMover>();
-        mover->morphletController = bot;
-        mover->dataGame = Level().dataGame;
-        if (engine::GameObject* left = engine::GameObject::Find("BlockL")) mover->BlockL = left->transform();
-        if (engine::GameObject* right = engine::GameObject::Find("BlockR"))
-            mover->BlockR = right->transform();
-        bot->morphletMover = mover;
-        auto* looter = go->AddComponent<game::MorphletLooter>();
-        looter->morphletController = bot;
-        bot->morphletLooter = looter;
-        engine::GameObject* models = content::Node("Models", go->transform());
-        for (int form = 0; form < game::kTypeMorphletCount; ++form) {
-            game::BaseMorphlet* model =
-                game::BuildFormModel(TypeMorphlet(form), models->transform(), form == 0);
-            bot->morphletDict.push_back({TypeMorphlet(form), model, engine::Vector3::zero()});
-        }
-        engine::GameObject* trigger = content::Node("Collider", go->transform());
-        content::TriggerBox(trigger, "Bot", {1.2f, 2.f, 1.2f}, {0.f, 1.f, 0.f});
-        trigger->AddComponent<game::MorphletCollider>()->morphletController = bot;
-        return bot;
+        EXPECT_EQ(mover_->dataGame, Level().dataGame);
+        EXPECT_FLOAT_EQ(mover_->startPos.x, game::content::TrackLayout::BotStartX());
     }
 
     // A bare section known by its trap identifier only.
@@ -257,6 +220,20 @@ TEST_F(BotRaceTest, ThePlayerFirstSendsTheBotToTheRunnerUpSpotAndWins) {
     EXPECT_FALSE(Played(Runner(), "Sad"));
     EXPECT_EQ(Level().result, game::LevelResult::Win);
     EXPECT_EQ(GameState(), int(game::GameState::END_GAME));
+}
+
+// A bot that died just before the player's finish does not come back from the runner-up spot.
+TEST_F(BotRaceTest, ADeadBotStaysOnTheRunnerUpSpotOnceThePlayerHasWon) {
+    RunToTheFinish();
+    bot_->Die();
+    TickSeconds(0.2f);
+    Runner().MoveToBoxing();
+    TickSeconds(1.05f);
+    const engine::Vector3 runnerUp = Level().vitriso2->position();
+    ASSERT_EQ(bot_->transform()->position(), runnerUp);
+    TickSeconds(3.f);
+    EXPECT_EQ(bot_->transform()->position(), runnerUp);
+    EXPECT_EQ(bot_->FSM().CurrentState(), MorphletState::Idle);
 }
 
 TEST_F(BotRaceTest, TheBotFirstSendsThePlayerToTheRunnerUpSpotAndTheLoseScreen) {
