@@ -1,108 +1,78 @@
-// A frame of the run in the window front end: offscreen, 540 × 960, software GL here. The
-// scene stands in for level 1's track (about 300 lit primitives, most of them ahead of the
-// camera and many behind it, culled) with the run's HUD on top. Goal: p99 ≤ 16.7 ms on two
-// cores (taskset -c 0,1, LP_NUM_THREADS=2).
+// A frame of level 1's run in the window front end: the whole game booted as the application boots
+// it (local SDKs, the pilot's finger), drawn offscreen at 540 × 960 with software GL here. The pilot
+// presses play and runs; timing starts two seconds into the run and covers the next ten seconds of
+// it: events, the game's frame, the draw list, the GL passes and the rasterising (glFinish).
+// Counters: median_ms, p99_ms and max_ms of the frames; cpu_ms (all threads' CPU time per frame,
+// steadier than wall time on a busy machine); meshes drawn and culled, draw calls; outside_run,
+// timed frames not in the run (0 expected). Goal: p99 ≤ 16.7 ms on two cores (taskset -c 0,1,
+// LP_NUM_THREADS=2).
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
+#include <stdlib.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/core/Core.h"
-#include "engine/input/InputModule.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/Primitive.h"
-#include "engine/render/RenderSettings.h"
-#include "engine/render/RenderWorld.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiObject.h"
-#include "engine/ui/UiRenderer.h"
+#include "app/EngineSetup.h"
+#include "engine/assets/DataAssets.h"
+#include "engine/assets/Settings.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/store/PlayerPrefs.h"
+#include "game/common/Resources.h"
+#include "game/common/SimplePool.h"
+#include "game/content/GameRegistry.h"
+#include "game/flow/GameFSM.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelReport.h"
+#include "game/pilot/AutoPilot.h"
+#include "platform/headless/ScriptedInput.h"
+#include "platform/sdk/LocalSdks.h"
 #include "platform/sdl/WindowSession.h"
 
 namespace {
 
-using namespace engine;
+constexpr float kFrame = 1.f / 60.f;
+constexpr int kUntimedRunFrames = 120;
+constexpr int kTimedFrames = 600;
+constexpr int kBootFrameLimit = 60 * 30;
 
-GameObject* Shape(PrimitiveType type, Vector3 at, Vector3 scale, const MaterialPtr& material) {
-    GameObject* go = CreatePrimitive(type, "Piece");
-    go->transform()->SetPosition(at);
-    go->transform()->SetLocalScale(scale);
-    go->GetComponent<MeshRenderer>()->sharedMaterial = material;
-    return go;
+class ScriptedFinger : public game::PilotFinger {
+public:
+    explicit ScriptedFinger(platform::ScriptedInput& input) : input_(input) {}
+    void Press(int id, engine::Vector2 p) override { input_.Press(id, p); }
+    void MoveTo(int id, engine::Vector2 p) override { input_.MoveTo(id, p); }
+    void Release(int id) override { input_.Release(id); }
+
+private:
+    platform::ScriptedInput& input_;
+};
+
+bool InRun() {
+    game::GameManager* manager = game::GameManager::Instance;
+    return manager && manager->CurrentLevelManager() &&
+           manager->GameStateController()->CurrentGameState() == game::GameState::IN_GAME;
 }
 
-// Ten sections of 30 m: floor tiles, side rails, a row of loot pads, coins and a trap wall.
-int BuildTrack() {
-    auto floor = Material::Create("Floor", {0.85f, 0.78f, 0.62f, 1.f});
-    auto rail = Material::Create("Rail", {0.45f, 0.35f, 0.3f, 1.f});
-    auto pad = Material::Create("Pad", {0.3f, 0.7f, 1.f, 1.f});
-    auto coin = Material::Create("Coin", {1.f, 0.85f, 0.1f, 1.f});
-    auto wall = Material::Create("Wall", {0.7f, 0.3f, 0.25f, 1.f});
-    int count = 0;
-    for (int s = 0; s < 10; ++s) {
-        float z0 = float(s) * 30.f;
-        for (int t = 0; t < 6; ++t, ++count)
-            Shape(PrimitiveType::Cube, {0.f, -0.5f, z0 + 2.5f + 5.f * t}, {8.f, 1.f, 5.f}, floor);
-        for (int t = 0; t < 6; ++t, count += 2) {
-            Shape(PrimitiveType::Cube, {-4.5f, 0.25f, z0 + 2.5f + 5.f * t}, {1.f, 1.5f, 5.f}, rail);
-            Shape(PrimitiveType::Cube, {4.5f, 0.25f, z0 + 2.5f + 5.f * t}, {1.f, 1.5f, 5.f}, rail);
-        }
-        for (int p = 0; p < 3; ++p, ++count)
-            Shape(PrimitiveType::Cube, {-2.5f + 2.5f * p, 0.05f, z0 + 20.f}, {2.f, 0.1f, 2.f}, pad);
-        for (int c = 0; c < 8; ++c, ++count)
-            Shape(PrimitiveType::Cylinder, {0.f, 0.6f, z0 + 4.f + 1.5f * c}, {0.5f, 0.05f, 0.5f}, coin)
-                ->transform()
-                ->SetEulerAngles({90.f, 0.f, 0.f});
-        for (int b = 0; b < 4; ++b, ++count)
-            Shape(PrimitiveType::Cube, {-3.f + 2.f * b, 1.f, z0 + 28.f}, {1.9f, 2.f, 1.f}, wall);
-    }
-    return count;
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-// The run's HUD: a level label, a coin counter, a progress bar and a few buttons.
-void BuildHud() {
-    GameObject* canvas = CreateCanvas("HUD");
-    auto place = [&](Vector2 pos, Vector2 size) {
-        GameObject* go = CreateUIObject("Item", canvas->transform());
-        auto* rt = dynamic_cast<RectTransform*>(go->transform());
-        rt->SetSizeDelta(size);
-        rt->SetAnchoredPosition(pos);
-        return go;
-    };
-    place({0.f, 820.f}, {700.f, 60.f})->AddComponent<Image>()->color = {0.f, 0.f, 0.f, 0.4f};
-    auto* bar = place({0.f, 820.f}, {680.f, 44.f})->AddComponent<Image>();
-    bar->color = {0.3f, 0.9f, 0.3f, 1.f};
-    bar->type = Image::Type::Filled;
-    bar->SetFillAmount(0.35f);
-    for (int i = 0; i < 3; ++i)
-        place({-400.f + 400.f * i, -800.f}, {220.f, 120.f})->AddComponent<Image>();
-    auto* level = place({0.f, 720.f}, {600.f, 100.f})->AddComponent<Text>();
-    level->text = "LEVEL 1";
-    level->fontSize = 64;
-    level->alignment = TextAnchor::MiddleCenter;
-    auto* coins = place({380.f, 900.f}, {260.f, 80.f})->AddComponent<Text>();
-    coins->text = "125";
-    coins->fontSize = 56;
-}
-
-void BM_RenderFrameRun(benchmark::State& state) {
-    Engine engine;
-    RenderSettings::Reset();
-    RenderSettings::fog = true;
-    RenderSettings::fogColor = {0.75f, 0.85f, 0.95f, 1.f};
-    RenderSettings::fogStartDistance = 40.f;
-    RenderSettings::fogEndDistance = 120.f;
-    engine.AddModule<RenderWorld>();
-    engine.AddModule<InputModule>();
-    engine.AddModule<UiRenderer>();
+// Runs the pilot into the run on an offscreen window, then times `state`'s frames.
+void TimeRunFrames(benchmark::State& state, const std::string& dataDir) {
+    engine::Engine engine;
+    app::InstallEngineModules(engine, true);
+    app::HeadlessBackends backends(engine);
+    ScriptedFinger finger(backends.input());
+    auto sdks = platform::InstallLocalSdks({dataDir, true});
     platform::WindowSession session(engine);
     platform::SessionOptions options;
     options.window.offscreen = true;
@@ -112,41 +82,71 @@ void BM_RenderFrameRun(benchmark::State& state) {
         state.SkipWithError("no offscreen GL context");
         return;
     }
-    GameObject* cam = GameObject::Create("Main Camera");
-    cam->tag = "MainCamera";
-    cam->AddComponent<Camera>()->backgroundColor = RenderSettings::fogColor;
-    GameObject* sun = GameObject::Create("Sun");
-    sun->transform()->SetEulerAngles({50.f, -30.f, 0.f});
-    sun->AddComponent<Light>();
-    const int pieces = BuildTrack();
-    BuildHud();
-
-    std::vector<double> ms;
-    float z = 0.f;
-    for (auto _ : state) {
-        // The chase camera moves down the track as the runner does.
-        z = z > 150.f ? 0.f : z + 0.15f;
-        cam->transform()->SetPosition({0.f, 6.f, z - 7.f});
-        cam->transform()->SetEulerAngles({25.f, 0.f, 0.f});
-        auto start = std::chrono::steady_clock::now();
+    game::RegisterGameScenes();
+    engine::SceneManager::LoadScene(0);
+    game::AutoPilot::Install(finger, {1.f, 1});
+    auto frame = [&] {
         session.PumpEvents();
-        session.Tick(1.f / 60.f);
+        session.Tick(kFrame);
         glFinish();  // count the rasterising too, not just queuing it
         session.Present();
+    };
+
+    // Boot, the lobby and the first moments of the run, untimed.
+    int runFrames = 0;
+    for (int i = 0; i < kBootFrameLimit && runFrames < kUntimedRunFrames; ++i) {
+        frame();
+        runFrames = InRun() ? runFrames + 1 : 0;
+    }
+    if (runFrames < kUntimedRunFrames) {
+        state.SkipWithError("the pilot did not start the run");
+        return;
+    }
+
+    std::vector<double> ms;
+    ms.reserve(kTimedFrames);
+    int outsideRun = 0;
+    const double cpuStart = ProcessCpuMs();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        frame();
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        outsideRun += !InRun();
     }
+    state.counters["cpu_ms"] = (ProcessCpuMs() - cpuStart) / double(ms.size());
     std::sort(ms.begin(), ms.end());
-    if (!ms.empty()) {
-        state.counters["median_ms"] = ms[ms.size() / 2];
-        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, size_t(double(ms.size()) * 0.99))];
-    }
-    state.counters["pieces"] = pieces;
-    state.counters["drawn"] = session.renderer().stats().scene.meshesDrawn;
-    state.counters["draw_calls"] =
-        session.renderer().stats().scene.drawCalls + session.renderer().stats().ui.drawCalls;
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["p99_ms"] = ms[std::min(ms.size() - 1, size_t(double(ms.size()) * 0.99))];
+    state.counters["max_ms"] = ms.back();
+    const auto& stats = session.renderer().stats();
+    state.counters["drawn"] = stats.scene.meshesDrawn;
+    state.counters["culled"] = stats.scene.meshesSkipped;
+    state.counters["draw_calls"] = stats.scene.drawCalls + stats.ui.drawCalls;
+    state.counters["outside_run"] = outsideRun;
 }
 
-BENCHMARK(BM_RenderFrameRun)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+void BM_RenderFrameRun(benchmark::State& state) {
+    engine::Debug::SetLogEnabled(false);
+    std::string dir = (std::filesystem::temp_directory_path() / "morphlet-render-XXXXXX").string();
+    if (!mkdtemp(dir.data())) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    engine::DataAssets::Clear();
+    game::SimplePool::ClearPool();
+    game::Resources::Clear();
+    game::LevelReport::Clear();
+    engine::Settings::Load(std::string(MORPHLET_CONTENT_DIR) + "/config.example.json");
+    engine::Settings::Set("ads.instant", true);  // no start-up ad over the lobby
+    engine::PlayerPrefs::Open(dir + "/prefs.db");
+    engine::Random::InitState(1);
+    TimeRunFrames(state, dir);
+    engine::PlayerPrefs::Close();
+    engine::Settings::Clear();
+    std::filesystem::remove_all(dir);
+}
+
+BENCHMARK(BM_RenderFrameRun)->Unit(benchmark::kMillisecond)->Iterations(kTimedFrames);
 
 }  // namespace

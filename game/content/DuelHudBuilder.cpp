@@ -114,7 +114,7 @@ TapControll* BuildTapButton(engine::Transform* parent) {
     image->sprite = engine::SpriteLibrary::Get("button_orange");
     tap->btnTap = button->AddComponent<engine::Button>();
     engine::GameObject* text = Stretch("Text", button->transform());
-    tap->Text = Caption(text, UiController::kTapText, 84);
+    tap->Text = Caption(text, UiController::kTapText, 70);
     button->SetActive(false);
     return tap;
 }

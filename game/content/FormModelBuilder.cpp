@@ -42,6 +42,8 @@ const FormLook kLooks[kTypeMorphletCount] = {
     {Hex("#2E5E3A"), Hex("#C8D84A"), FormMove::Attack},  // Thornback
 };
 
+const engine::Color kIconDisc = Hex("#F2EEE6");
+
 // Parts in model units: the model stands on y = 0 and is about 2 tall and 1.2 wide.
 std::vector<Piece> PiecesOf(TypeMorphlet form) {
     using P = PrimitiveType;
@@ -211,6 +213,9 @@ BaseMorphlet* BuildFormModel(TypeMorphlet form, engine::Transform* parent, bool 
 
 // A pad holds a picture of every form, so it keeps to the body and one more part.
 void BuildFormIcon(TypeMorphlet form, engine::Transform* parent, float scale) {
+    // The pad's tile has the form's own colour: on it the icon would melt away.
+    content::Part("IconDisc", PrimitiveType::Cylinder, parent, {0.f, 0.12f, 0.f},
+                  {2.6f * scale, 0.02f, 2.6f * scale}, kIconDisc);
     BuildPieces(form, parent, scale, 2);
 }
 

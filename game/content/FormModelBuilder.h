@@ -31,8 +31,8 @@ const engine::AnimatorControllerPtr& SharedFormController();
 // Inactive unless `active`.
 BaseMorphlet* BuildFormModel(TypeMorphlet form, engine::Transform* parent, bool active);
 
-// The small picture of a form on a loot pad: its body and first part at a smaller scale, no
-// components beyond the renderers.
+// The small picture of a form on a loot pad: its body and first part at a smaller scale on a light
+// disc, no components beyond the renderers.
 void BuildFormIcon(TypeMorphlet form, engine::Transform* parent, float scale);
 
 }  // namespace game

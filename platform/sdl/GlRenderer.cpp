@@ -4,9 +4,45 @@
 
 #include "engine/core/Debug.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace platform {
+
+namespace {
+
+// The sorting order of the canvas layer a widget is drawn in.
+int LayerOrder(const engine::Graphic* g) {
+    engine::Canvas* c = g ? g->canvas() : nullptr;
+    while (c && !c->isRootCanvas() && !c->overrideSorting) {
+        engine::GameObject* above = c->gameObject()->parent();
+        engine::Canvas* outer = nullptr;
+        for (engine::GameObject* o = above; o && !outer; o = o->parent())
+            if (auto* oc = o->GetComponent<engine::Canvas>(); oc && oc->enabled()) outer = oc;
+        if (!outer) break;
+        c = outer;
+    }
+    return c ? c->sortingOrder : 0;
+}
+
+}  // namespace
+
+size_t GlRenderer::BackdropItems(const engine::UiDrawList& ui) {
+    // The list runs back to front by layer, so the backdrop is where it starts.
+    size_t n = 0;
+    for (const auto& item : ui.order) {
+        const engine::Graphic* g = nullptr;
+        if (item.kind == engine::UiDrawList::Kind::Quad) {
+            if (item.index < ui.quads.size()) g = ui.quads[item.index].source.Get();
+        } else if (item.index < ui.texts.size()) {
+            g = ui.texts[item.index].source.Get();
+        }
+        if (LayerOrder(g) >= 0) break;
+        ++n;
+    }
+    return n;
+}
 
 GlRenderer::~GlRenderer() = default;
 
@@ -35,13 +71,22 @@ void GlRenderer::Render(const engine::DrawList& list) {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     poses_.BeginFrame();
-    scene_.Draw(list);
+    stats_.ui = {};
+    const size_t backdrop = list.ui ? BackdropItems(*list.ui) : 0;
+    auto drawBackdrop = [&] {
+        ui_.DrawBackdrop(*list.ui, width_, height_, backdrop);
+        AddUiStats();
+    };
+    if (backdrop > 0 && list.camera.valid) {
+        scene_.Draw(list, drawBackdrop);
+    } else {
+        if (backdrop > 0) drawBackdrop();
+        scene_.Draw(list);
+    }
     stats_.scene = scene_.stats();
     if (list.ui) {
-        ui_.Draw(*list.ui, width_, height_);
-        stats_.ui = ui_.stats();
-    } else {
-        stats_.ui = {};
+        ui_.Draw(*list.ui, width_, height_, backdrop);
+        AddUiStats();
     }
     EndFrame();
 }
@@ -51,6 +96,12 @@ void GlRenderer::RenderUi(const engine::UiDrawList& ui) {
     glViewport(0, 0, width_, height_);
     ui_.Draw(ui, width_, height_);
     stats_.ui = ui_.stats();
+}
+
+void GlRenderer::AddUiStats() {
+    stats_.ui.quads += ui_.stats().quads;
+    stats_.ui.texts += ui_.stats().texts;
+    stats_.ui.drawCalls += ui_.stats().drawCalls;
 }
 
 void GlRenderer::EndFrame() {

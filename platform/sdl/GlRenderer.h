@@ -19,6 +19,8 @@ struct RendererStats {
 };
 
 // Draws the engine's frame with OpenGL ES 3 (or GL 3.3 core): the scene, then the UI on top.
+// Canvases sorted below zero are the exception: they are the backdrop (a sky picture behind the
+// level), placed at the far plane so that the world covers them.
 // Needs the window's context current for its whole life; destroy it before the window.
 class GlRenderer : public engine::IRenderBackend {
 public:
@@ -38,7 +40,11 @@ public:
     GlTextCache& textCache() { return text_; }
     GlTextureCache& textureCache() { return textures_; }
 
+    // How many items at the front of `ui.order` belong to the backdrop.
+    static size_t BackdropItems(const engine::UiDrawList& ui);
+
 private:
+    void AddUiStats();
     void EndFrame();
 
     GlTextureCache textures_;

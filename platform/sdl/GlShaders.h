@@ -128,7 +128,9 @@ void main() {
 }
 )";
 
-// Screen-space UI: pixels in, optional radial fill cut in the fragment stage.
+// Screen-space UI: pixels in. Variant RADIAL cuts a radial fill in the fragment stage; it is a
+// program of its own because software GL shades both sides of a branch. uDepth is the clip
+// depth: 0 over the scene, 1 (the far plane) for a backdrop that only shows where nothing is.
 inline constexpr const char* kUiVertex = R"(
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUV;
@@ -136,6 +138,7 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aLocal;
 layout(location = 4) in vec4 aFill;
 uniform vec2 uScreen;
+uniform float uDepth;
 out vec2 vUV;
 out vec4 vColor;
 out vec2 vLocal;
@@ -145,7 +148,7 @@ void main() {
     vColor = aColor;
     vLocal = aLocal;
     vFill = aFill;
-    gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, uDepth, 1.0);
 }
 )";
 
@@ -158,15 +161,15 @@ uniform sampler2D uTex;
 out vec4 fragColor;
 const float TAU = 6.28318530718;
 void main() {
-    if (vFill.x > 0.5) {
-        // Radial fill: x mode, y amount, z origin (0 bottom, 1 right, 2 top, 3 left), w clockwise.
-        vec2 p = vLocal - vec2(0.5);
-        float a = atan(p.y, p.x);
-        float originAngle = (vFill.z - 1.0) * (TAU / 4.0);
-        float from = vFill.w > 0.5 ? originAngle - a : a - originAngle;
-        float t = mod(from, TAU) / TAU;
-        if (t > vFill.y || vFill.y <= 0.0) discard;
-    }
+#ifdef RADIAL
+    // Radial fill: y amount, z origin (0 bottom, 1 right, 2 top, 3 left), w clockwise.
+    vec2 p = vLocal - vec2(0.5);
+    float a = atan(p.y, p.x);
+    float originAngle = (vFill.z - 1.0) * (TAU / 4.0);
+    float from = vFill.w > 0.5 ? originAngle - a : a - originAngle;
+    float t = mod(from, TAU) / TAU;
+    if (t > vFill.y || vFill.y <= 0.0) discard;
+#endif
     fragColor = texture(uTex, vUV) * vColor;
 }
 )";

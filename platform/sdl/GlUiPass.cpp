@@ -38,12 +38,20 @@ GlUiPass::~GlUiPass() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
+bool GlUiPass::BuildProgram(Program& p, const char* name, bool gles, const char* defines) {
+    if (!p.shader.Build(name, shaders::kUiVertex, shaders::kUiFragment, gles, defines)) return false;
+    p.screen = p.shader.Uniform("uScreen");
+    p.tex = p.shader.Uniform("uTex");
+    p.depth = p.shader.Uniform("uDepth");
+    return true;
+}
+
 bool GlUiPass::Init(bool gles, GlTextureCache* textures, GlTextCache* texts) {
     textures_ = textures;
     texts_ = texts;
-    if (!shader_.Build("ui", shaders::kUiVertex, shaders::kUiFragment, gles)) return false;
-    screenLoc_ = shader_.Uniform("uScreen");
-    texLoc_ = shader_.Uniform("uTex");
+    if (!BuildProgram(plain_, "ui", gles, "") ||
+        !BuildProgram(radial_, "ui radial", gles, "#define RADIAL 1\n"))
+        return false;
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -87,9 +95,11 @@ void GlUiPass::Emit(const Vector2 corners[4], float u0, float v0, float u1, floa
                       fill[3]};
     };
     Vertex bl = vertex(u0, v0), tl = vertex(u0, v1), tr = vertex(u1, v1), br = vertex(u1, v0);
+    const bool radial = fill[0] > 0.5f;
     Run* last = runs_.empty() ? nullptr : &runs_.back();
-    if (!last || last->texture != texture || !SameClip(last->clipped, last->clip, clipped, clip))
-        last = &runs_.emplace_back(Run{texture, clipped, clip, vertices_.size(), 0});
+    if (!last || last->texture != texture || last->radial != radial ||
+        !SameClip(last->clipped, last->clip, clipped, clip))
+        last = &runs_.emplace_back(Run{texture, radial, clipped, clip, vertices_.size(), 0});
     vertices_.insert(vertices_.end(), {bl, tl, tr, bl, tr, br});
     last->count += 6;
 }
@@ -215,12 +225,23 @@ void GlUiPass::AddText(const engine::UiText& t) {
     ++stats_.texts;
 }
 
-void GlUiPass::Draw(const engine::UiDrawList& list, int screenWidth, int screenHeight) {
+void GlUiPass::Draw(const engine::UiDrawList& list, int screenWidth, int screenHeight, size_t first) {
+    DrawItems(list, screenWidth, screenHeight, first, list.order.size(), false);
+}
+
+void GlUiPass::DrawBackdrop(const engine::UiDrawList& list, int screenWidth, int screenHeight, size_t count) {
+    DrawItems(list, screenWidth, screenHeight, 0, count, true);
+}
+
+void GlUiPass::DrawItems(const engine::UiDrawList& list, int screenWidth, int screenHeight, size_t first,
+                         size_t last, bool backdrop) {
     stats_ = {};
     if (!ready_ || screenWidth <= 0 || screenHeight <= 0) return;
     vertices_.clear();
     runs_.clear();
-    for (const auto& item : list.order) {
+    last = std::min(last, list.order.size());
+    for (size_t i = first; i < last; ++i) {
+        const auto& item = list.order[i];
         if (item.kind == engine::UiDrawList::Kind::Quad) {
             if (item.index < list.quads.size()) AddQuad(list.quads[item.index]);
         } else if (item.index < list.texts.size()) {
@@ -229,13 +250,23 @@ void GlUiPass::Draw(const engine::UiDrawList& list, int screenWidth, int screenH
     }
     if (vertices_.empty()) return;
 
-    glDisable(GL_DEPTH_TEST);
+    if (backdrop) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    shader_.Use();
-    glUniform2f(screenLoc_, float(screenWidth), float(screenHeight));
-    glUniform1i(texLoc_, 0);
+    for (const Program* p : {&radial_, &plain_}) {
+        p->shader.Use();
+        glUniform2f(p->screen, float(screenWidth), float(screenHeight));
+        glUniform1i(p->tex, 0);
+        glUniform1f(p->depth, backdrop ? 1.f : 0.f);
+    }
+    bool radialInUse = false;
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, textures_->clampSampler());
     glBindVertexArray(vao_);
@@ -251,6 +282,10 @@ void GlUiPass::Draw(const engine::UiDrawList& list, int screenWidth, int screenH
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
+        if (run.radial != radialInUse) {
+            (run.radial ? radial_ : plain_).shader.Use();
+            radialInUse = run.radial;
+        }
         glBindTexture(GL_TEXTURE_2D, run.texture);
         glDrawArrays(GL_TRIANGLES, GLint(run.first), run.count);
         ++stats_.drawCalls;
@@ -259,6 +294,8 @@ void GlUiPass::Draw(const engine::UiDrawList& list, int screenWidth, int screenH
     glBindVertexArray(0);
     glBindSampler(0, 0);
     glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -30,7 +31,11 @@ public:
     ~GlUiPass();
 
     bool Init(bool gles, GlTextureCache* textures, GlTextCache* texts);
-    void Draw(const engine::UiDrawList& list, int screenWidth, int screenHeight);
+    // Draws the items of `list.order` from `first` on, over whatever is there.
+    void Draw(const engine::UiDrawList& list, int screenWidth, int screenHeight, size_t first = 0);
+    // Draws the first `count` items of `list.order` at the far plane, depth-tested: they show
+    // only where the scene drew nothing yet, so opaque scenery costs them no shading.
+    void DrawBackdrop(const engine::UiDrawList& list, int screenWidth, int screenHeight, size_t count);
     const UiPassStats& stats() const { return stats_; }
 
     // How much smaller a pressed widget is drawn, about its centre.
@@ -42,12 +47,15 @@ private:
     };
     struct Run {
         GLuint texture;
+        bool radial;
         bool clipped;
         engine::Rect clip;
         size_t first;
         int count;
     };
 
+    void DrawItems(const engine::UiDrawList& list, int screenWidth, int screenHeight, size_t first,
+                   size_t last, bool backdrop);
     void AddQuad(const engine::UiQuad& q);
     void AddText(const engine::UiText& t);
     // Corners bl, tl, tr, br; (u0, v0)-(u1, v1) is the part of the quad to draw, in its own
@@ -57,9 +65,14 @@ private:
               bool clipped, const engine::Rect& clip);
     int BestFitSize(const engine::UiText& t, int wrapWidth);
 
-    GlShader shader_;
+    struct Program {
+        GlShader shader;
+        GLint screen = -1, tex = -1, depth = -1;
+    };
+    static bool BuildProgram(Program& p, const char* name, bool gles, const char* defines);
+
+    Program plain_, radial_;
     GLuint vao_ = 0, vbo_ = 0;
-    GLint screenLoc_ = -1, texLoc_ = -1;
     GlTextureCache* textures_ = nullptr;
     GlTextCache* texts_ = nullptr;
     std::vector<Vertex> vertices_;

@@ -213,6 +213,30 @@ TEST_F(SceneRenderTest, WorldTextSpritesAndParticlesAreDrawnFacingTheCamera) {
     EXPECT_LT(Luma(At(image, {0.95f, 0.95f, 0.f})), 0.1f);
 }
 
+TEST_F(SceneRenderTest, CanvasSortedBelowZeroIsABackdropBehindTheWorld) {
+    BuildScene();
+    // A full-screen picture on a canvas behind the others, and a see-through pane up on the left
+    // with only the backdrop behind it.
+    GameObject* back = CreateCanvas("Backdrop", -100);
+    auto* picture = MakeWidget<Image>(back, {0.f, 0.f}, {1080.f, 1920.f});
+    const Color kBackdrop{0.9f, 0.5f, 0.1f, 1.f};
+    picture->color = kBackdrop;
+    MeshRenderer* pane = MakeShape(PrimitiveType::Cube, {-2.f, 2.5f, -2.f}, Color::white(), {3.f, 3.f, 0.1f});
+    pane->material()->color = {0.f, 0.f, 1.f, 0.5f};
+    platform::FrameImage image = Frame(2);
+
+    // The cubes cover the picture; the picture covers the sky; the panel and its text stay in front.
+    EXPECT_LE(Distance255(image.At(kWidth / 2, kHeight / 2), Lit(kCubeColor, {0.f, 0.f, -1.f}, kLightDir)),
+              6.f);
+    EXPECT_LE(Distance255(image.At(kWidth / 2, kHeight / 2 - 150), kBackdrop), 2.f);
+    EXPECT_GT(Luma(image.At(kWidth / 2 + 200, Row(480.f + 350.f + 55.f))), 0.9f);
+    // The pane over the backdrop blends with it (the lit blue saturates before blending).
+    const Color lit = Lit({0.f, 0.f, 1.f, 1.f}, {0.f, 0.f, -1.f}, kLightDir);
+    const Color blended = Color::Lerp(kBackdrop, {0.f, 0.f, std::min(lit.b, 1.f), 1.f}, 0.5f);
+    EXPECT_LE(Distance255(At(image, {-2.5f, 3.5f, -2.05f}), blended), 6.f);
+    EXPECT_EQ(session.renderer().stats().ui.quads, 2);
+}
+
 TEST_F(SceneRenderTest, DesktopGlContextDrawsFromTheSameShaders) {
     session.Close();
     platform::SessionOptions options;
