@@ -32,8 +32,10 @@ bool App::Boot() {
     AppPaths::EnsureDir(dataDir_);
     // Without settings of their own, players get the example ones: the local SDKs accept any
     // well-formed ids, so ads work out of the box.
-    if (!engine::Settings::Load(AppPaths::ConfigPath(options_.configPath)))
+    if (!engine::Settings::Load(AppPaths::ConfigPath(options_.configPath))) {
+        engine::Debug::Log("using the example settings of content/config.example.json");
         engine::Settings::Load(std::string(MORPHLET_CONTENT_DIR) + "/config.example.json");
+    }
     // Nobody is there to watch an ad through when the pilot plays.
     if (options_.autoplay) engine::Settings::Set("ads.instant", true);
     engine::Application::persistentDataPath = dataDir_;

@@ -16,7 +16,7 @@ nlohmann::json& Root() {
 bool Settings::Load(const std::string& path) {
     std::ifstream in(path);
     if (!in) {
-        Debug::Log(fmt::format("no settings file at {}; using defaults", path));
+        Debug::Log(fmt::format("no settings file at {}", path));
         return false;
     }
     std::stringstream ss;

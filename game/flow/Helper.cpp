@@ -8,9 +8,11 @@ namespace {
 
 std::string TwoPart(int first, int second, bool isSpaceSpecial, const char* firstLetter,
                     const char* secondLetter) {
-    std::string out = (first < 10 ? "0" : "") + std::to_string(first);
+    std::string out = first < 10 ? "0" : "";
+    out += std::to_string(first);
     out += isSpaceSpecial ? std::string(firstLetter) + " " : ":";
-    out += (second <= 9 ? "0" : "") + std::to_string(second);
+    if (second <= 9) out += '0';
+    out += std::to_string(second);
     if (isSpaceSpecial) out += secondLetter;
     return out;
 }
