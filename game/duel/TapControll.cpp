@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "game/flow/GameManager.h"
 #include "game/run/GameController.h"
@@ -11,6 +12,12 @@ namespace game {
 
 void TapControll::Start() {
     if (engine::Button* button = btnTap.Get()) button->onClick.AddListener([this] { Tap(); });
+}
+
+void TapControll::Update() {
+    if (!engine::Input::GetKeyDown(engine::KeyCode::Space)) return;
+    engine::Button* button = btnTap.Get();
+    if (button && button->IsInteractable()) button->onClick.Invoke();
 }
 
 void TapControll::Show(bool _isShown) {

@@ -17,6 +17,8 @@ public:
     engine::Handle<engine::Text> Text;
 
     void Start() override;
+    // On a keyboard, space taps the button as a finger would.
+    void Update() override;
     // Showing brings back the button only, not the control's first child.
     void Show(bool _isShown);
     // A disabled button stays on screen and ignores taps.

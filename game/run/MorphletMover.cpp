@@ -99,7 +99,17 @@ void MorphletMover::TouchControll() {
                 break;
         }
     }
+    if (engine::Input::touchCount() == 0) motion += KeyboardMotion();
     if (mover_ && mover_->CanMove()) mover_->LetMoveHorizontal(motion);
+}
+
+// Held arrow keys steer like a slow, steady drag: a lane of 4 units in about a quarter second.
+engine::Vector3 MorphletMover::KeyboardMotion() const {
+    constexpr float kKeyDrag = 0.1f;
+    float dir = 0.f;
+    if (engine::Input::GetKey(engine::KeyCode::RightArrow)) dir += 1.f;
+    if (engine::Input::GetKey(engine::KeyCode::LeftArrow)) dir -= 1.f;
+    return engine::Vector3::right() * (dir * kKeyDrag * horizontalSpeed * engine::Time::deltaTime);
 }
 
 engine::Vector2 MorphletMover::ToViewport(engine::Vector2 screen) const {

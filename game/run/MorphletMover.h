@@ -39,6 +39,7 @@ protected:
     // Steering from the first touch, once per frame after the updates.
     void TouchControll();
     engine::Vector2 ToViewport(engine::Vector2 screen) const;
+    engine::Vector3 KeyboardMotion() const;
 
     IMove* mover_ = nullptr;
     bool canMove_ = false;

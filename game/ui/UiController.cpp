@@ -1,5 +1,7 @@
 #include "game/ui/UiController.h"
 
+#include "engine/core/Find.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/duel/ForceBar.h"
@@ -10,11 +12,21 @@
 #include "game/ui/PopupRewardEndGame.h"
 #include "game/ui/ShopCharacter.h"
 #include "game/ui/ShopIAP.h"
+#include "game/ui/UICanvasPopup.h"
 #include "game/ui/UiLose.h"
 #include "game/ui/UiMainLobby.h"
 #include "game/ui/UiWin.h"
 
 namespace game {
+
+void UiController::Update() {
+    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+    // Later in the hierarchy is drawn later, so the last shown popup is the front one.
+    UICanvasPopup* front = nullptr;
+    for (UICanvasPopup* popup : engine::FindObjectsOfType<UICanvasPopup>())
+        if (popup->IsShow()) front = popup;
+    if (front) front->OnClickBG();
+}
 
 void UiController::OpenUiLose() {
     if (game::UiLose* screen = UiLose.Get()) screen->Show(true, true);

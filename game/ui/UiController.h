@@ -55,6 +55,8 @@ public:
     void OpenLoading(bool isLoading);
 
     // The duel HUD.
+    // On a keyboard, Escape closes the front-most popup as a phone's back button would.
+    void Update() override;
     void Init();
     void ShowTapBtn(bool open);
     void ShowHeart(bool isShow);
