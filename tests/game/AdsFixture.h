@@ -28,13 +28,21 @@ inline nlohmann::json ValidAdSettings() {
               {"app_open_unit_3", "ca-app-pub-0000000000000000/0000000003"}}}};
 }
 
+// Puts the ad services and settings back as a fresh process has them.
+inline void ResetAdServices() {
+    game::PlatformSdks::Clear();
+    engine::Settings::Clear();
+    game::AppOpenAdManager::Reset();
+    game::AnalyticsRevenueAds::Clear();
+}
+
 // The ads facade and its mediation controller as the game scene holds them, next to the player's
 // store and the game manager, on SDK doubles. The game manager's start initialises the facade.
 class AdsTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        ResetAds();
+        ResetAdServices();
         mediation = FakeMediationSdk();
         attribution = FakeAttributionSdk();
         analytics = RecordingAnalyticsSdk();
@@ -52,14 +60,7 @@ protected:
 
     void TearDown() override {
         GameTest::TearDown();
-        ResetAds();
-    }
-
-    static void ResetAds() {
-        game::PlatformSdks::Clear();
-        engine::Settings::Clear();
-        game::AppOpenAdManager::Reset();
-        game::AnalyticsRevenueAds::Clear();
+        ResetAdServices();
     }
 
     // Builds the rig and runs the first frame (the facade's Init); `initialized` also lets the SDK

@@ -24,18 +24,6 @@ namespace {
 
 using game::GameState;
 
-// The remote-configuration SDK as a table of activated values; its defaults apply at once.
-class TableRemoteConfig : public game::IRemoteConfigSdk {
-public:
-    std::map<std::string, std::string> values;
-    void SetDefaultsAsync(const std::map<std::string, std::string>&, std::function<void()> done) override {
-        done();
-    }
-    bool HasKey(const std::string& key) const override { return values.count(key) > 0; }
-    std::string GetString(const std::string& key) const override { return values.at(key); }
-    bool GetBool(const std::string& key) const override { return values.at(key) == "true"; }
-};
-
 class GameFlowTest : public GameTest {
 protected:
     void SetUp() override {
@@ -181,7 +169,7 @@ TEST_F(GameFlowTest, TheCheckRestoresTimeOnlyWhenItFrozeIt) {
 }
 
 TEST_F(GameFlowTest, TheRemoteSwitchTurnsTheCheckOff) {
-    TableRemoteConfig remote;
+    RemoteTable remote;
     remote.values["config_check_internet"] = "false";
     game::BriskoRemoteConfig::SetSdk(&remote);
     game::BriskoRemoteConfig::RemoteConfigFirebaseInit();
@@ -199,7 +187,7 @@ TEST_F(GameFlowTest, TheRemoteSwitchTurnsTheCheckOff) {
 }
 
 TEST_F(GameFlowTest, RemoteValuesAreTheCallersDefaultUntilReadyAndForUnknownOrUnreadableValues) {
-    TableRemoteConfig remote;
+    RemoteTable remote;
     remote.values = {{"config_show_rate_game", "12"},
                      {"config_max_day_send_revenue", "two"},
                      {"min_value_revenue", "0.25"}};

@@ -4,6 +4,8 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -23,8 +25,21 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LocalDateTime.h"
 #include "game/services/BriskoRemoteConfig.h"
+#include "game/services/IRemoteConfigSdk.h"
 
 namespace game_test {
+
+// The remote-configuration SDK as a table of activated values; its defaults apply at once.
+class RemoteTable : public game::IRemoteConfigSdk {
+public:
+    std::map<std::string, std::string> values;
+    void SetDefaultsAsync(const std::map<std::string, std::string>&, std::function<void()> done) override {
+        done();
+    }
+    bool HasKey(const std::string& key) const override { return values.count(key) > 0; }
+    std::string GetString(const std::string& key) const override { return values.at(key); }
+    bool GetBool(const std::string& key) const override { return values.at(key) == "true"; }
+};
 
 // A fresh folder under the system temp folder, removed with everything in it.
 class TempDir {

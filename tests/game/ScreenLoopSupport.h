@@ -28,18 +28,6 @@
 
 namespace game_test {
 
-// Remote values as activated by the remote-configuration service.
-class RemoteTable : public game::IRemoteConfigSdk {
-public:
-    std::map<std::string, std::string> values;
-    void SetDefaultsAsync(const std::map<std::string, std::string>&, std::function<void()> done) override {
-        done();
-    }
-    bool HasKey(const std::string& key) const override { return values.count(key) > 0; }
-    std::string GetString(const std::string& key) const override { return values.at(key); }
-    bool GetBool(const std::string& key) const override { return values.at(key) == "true"; }
-};
-
 // The whole game as it boots (the game scene and the first level), with a player's taps through the
 // event system and the mediation SDK played by the test: a video is ready when the test says so and
 // pays when the test grants it.
@@ -49,7 +37,7 @@ protected:
         GameTest::SetUp();
         engine_->AddModule<engine::InputModule>();
         events_ = engine_->AddModule<engine::EventSystem>();
-        ResetAds();
+        ResetAdServices();
         engine::Settings::LoadFromJson(ValidAdSettings());
         game::PlatformSdks::SetMediation(&mediation);
         game::PlatformSdks::SetAttribution(&attribution);
@@ -62,14 +50,7 @@ protected:
 
     void TearDown() override {
         GameTest::TearDown();
-        ResetAds();
-    }
-
-    static void ResetAds() {
-        game::PlatformSdks::Clear();
-        engine::Settings::Clear();
-        game::AppOpenAdManager::Reset();
-        game::AnalyticsRevenueAds::Clear();
+        ResetAdServices();
     }
 
     // Boots and lets the start-up overlay fade, so taps reach the screens.
