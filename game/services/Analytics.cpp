@@ -5,7 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/services/GameService.h"
-#include "game/services/PlatformSdks.h"
+#include "platform/sdk/api/PlatformSdks.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/services/IAnalyticsSdk.h"
+#include "platform/sdk/api/IAnalyticsSdk.h"
 
 namespace game {
 

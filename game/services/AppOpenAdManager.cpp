@@ -4,7 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "game/services/AdSettings.h"
-#include "game/services/PlatformSdks.h"
+#include "platform/sdk/api/PlatformSdks.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/services/IAppOpenAdsSdk.h"
+#include "platform/sdk/api/IAppOpenAdsSdk.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/store/PlayerPrefs.h"
-#include "game/services/IRemoteConfigSdk.h"
+#include "platform/sdk/api/IRemoteConfigSdk.h"
 
 namespace game {
 

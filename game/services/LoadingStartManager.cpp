@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
 #include "game/services/AppOpenAdManager.h"
-#include "game/services/IAppOpenAdsSdk.h"
-#include "game/services/PlatformSdks.h"
+#include "platform/sdk/api/IAppOpenAdsSdk.h"
+#include "platform/sdk/api/PlatformSdks.h"
 
 namespace game {
 

@@ -1,5 +1,5 @@
-#include "game/flow/LevelReport.h"
 #include "game/services/MaxMediationController.h"
+#include "game/flow/LevelReport.h"
 
 #include <fmt/format.h>
 
@@ -12,8 +12,8 @@
 #include "game/services/AdSettings.h"
 #include "game/services/AnalyticsRevenueAds.h"
 #include "game/services/AppOpenAdManager.h"
-#include "game/services/IAttributionSdk.h"
-#include "game/services/PlatformSdks.h"
+#include "platform/sdk/api/IAttributionSdk.h"
+#include "platform/sdk/api/PlatformSdks.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/services/AdFormat.h"
-#include "game/services/IAdMediationSdk.h"
 #include "game/services/TypeAdsMax.h"
+#include "platform/sdk/api/IAdMediationSdk.h"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "engine/core/Object.h"
-#include "game/services/IAdMediationSdk.h"
 #include "platform/sdk/HouseAdCore.h"
+#include "platform/sdk/api/IAdMediationSdk.h"
 
 namespace platform {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "game/services/IAnalyticsSdk.h"
 #include "platform/sdk/HouseAdCore.h"
 #include "platform/sdk/JsonLinesFile.h"
+#include "platform/sdk/api/IAnalyticsSdk.h"
 
 namespace platform {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "game/services/IAppOpenAdsSdk.h"
 #include "platform/sdk/HouseAdCore.h"
+#include "platform/sdk/api/IAppOpenAdsSdk.h"
 
 namespace platform {
 

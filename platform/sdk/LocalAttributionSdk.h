@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/services/IAttributionSdk.h"
 #include "platform/sdk/JsonLinesFile.h"
+#include "platform/sdk/api/IAttributionSdk.h"
 
 namespace platform {
 

@@ -1,11 +1,11 @@
 #include "platform/sdk/LocalSdks.h"
 
-#include "game/services/PlatformSdks.h"
 #include "platform/sdk/HouseAdOptions.h"
 #include "platform/sdk/LocalAdMediationSdk.h"
 #include "platform/sdk/LocalAnalyticsSdk.h"
 #include "platform/sdk/LocalAppOpenAdsSdk.h"
 #include "platform/sdk/LocalAttributionSdk.h"
+#include "platform/sdk/api/PlatformSdks.h"
 
 namespace platform {
 

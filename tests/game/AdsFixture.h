@@ -12,7 +12,7 @@
 #include "game/services/AppOpenAdManager.h"
 #include "game/services/GameService.h"
 #include "game/services/MaxMediationController.h"
-#include "game/services/PlatformSdks.h"
+#include "platform/sdk/api/PlatformSdks.h"
 
 namespace game_test {
 

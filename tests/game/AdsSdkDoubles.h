@@ -9,10 +9,10 @@
 
 #include "engine/core/Time.h"
 #include "game/services/AppOpenAdManager.h"
-#include "game/services/IAdMediationSdk.h"
-#include "game/services/IAnalyticsSdk.h"
-#include "game/services/IAppOpenAdsSdk.h"
-#include "game/services/IAttributionSdk.h"
+#include "platform/sdk/api/IAdMediationSdk.h"
+#include "platform/sdk/api/IAnalyticsSdk.h"
+#include "platform/sdk/api/IAppOpenAdsSdk.h"
+#include "platform/sdk/api/IAttributionSdk.h"
 
 namespace game_test {
 

@@ -13,11 +13,11 @@
 #include "game/run/GameController.h"
 #include "game/run/MorphletController.h"
 #include "game/run/MorphletLooter.h"
-#include "game/services/IRemoteConfigSdk.h"
 #include "game/ui/UiController.h"
 #include "game/ui/UiLose.h"
 #include "game/ui/UiMainLobby.h"
 #include "game/ui/UiWin.h"
+#include "platform/sdk/api/IRemoteConfigSdk.h"
 
 namespace game_test {
 namespace {

@@ -25,7 +25,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LocalDateTime.h"
 #include "game/services/BriskoRemoteConfig.h"
-#include "game/services/IRemoteConfigSdk.h"
+#include "platform/sdk/api/IRemoteConfigSdk.h"
 
 namespace game_test {
 

@@ -17,7 +17,6 @@
 #include "game/run/GameController.h"
 #include "game/run/MorphletController.h"
 #include "game/run/MorphletLooter.h"
-#include "game/services/IRemoteConfigSdk.h"
 #include "game/ui/PopupDialogCanvas.h"
 #include "game/ui/PopupRewardEndGame.h"
 #include "game/ui/UiController.h"
@@ -25,6 +24,7 @@
 #include "game/ui/UiMainLobby.h"
 #include "game/ui/UiTop.h"
 #include "game/ui/UiWin.h"
+#include "platform/sdk/api/IRemoteConfigSdk.h"
 
 namespace game_test {
 

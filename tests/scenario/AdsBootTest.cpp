@@ -12,10 +12,10 @@
 #include "game/services/AdManager.h"
 #include "game/services/AppOpenAdManager.h"
 #include "game/services/GameService.h"
-#include "game/services/PlatformSdks.h"
 #include "platform/sdk/LocalAdMediationSdk.h"
 #include "platform/sdk/LocalAppOpenAdsSdk.h"
 #include "platform/sdk/LocalSdks.h"
+#include "platform/sdk/api/PlatformSdks.h"
 
 namespace game_test {
 namespace {

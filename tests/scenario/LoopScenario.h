@@ -12,11 +12,11 @@
 #include "game/pilot/ScreenPilot.h"
 #include "game/services/AnalyticsRevenueAds.h"
 #include "game/services/AppOpenAdManager.h"
-#include "game/services/PlatformSdks.h"
 #include "game/ui/UiLose.h"
 #include "game/ui/UiWin.h"
 #include "platform/sdk/LocalAdMediationSdk.h"
 #include "platform/sdk/LocalSdks.h"
+#include "platform/sdk/api/PlatformSdks.h"
 
 namespace run_scenario {
 
