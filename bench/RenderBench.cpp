@@ -8,7 +8,6 @@
 // LP_NUM_THREADS=2).
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
-#include <stdlib.h>
 #include <time.h>
 
 #include <algorithm>
@@ -17,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "app/EngineSetup.h"
+#include "app/ScriptedFinger.h"
 #include "engine/assets/DataAssets.h"
 #include "engine/assets/Settings.h"
 #include "engine/core/Debug.h"
@@ -43,17 +44,6 @@ constexpr int kUntimedRunFrames = 120;
 constexpr int kTimedFrames = 600;
 constexpr int kBootFrameLimit = 60 * 30;
 
-class ScriptedFinger : public game::PilotFinger {
-public:
-    explicit ScriptedFinger(platform::ScriptedInput& input) : input_(input) {}
-    void Press(int id, engine::Vector2 p) override { input_.Press(id, p); }
-    void MoveTo(int id, engine::Vector2 p) override { input_.MoveTo(id, p); }
-    void Release(int id) override { input_.Release(id); }
-
-private:
-    platform::ScriptedInput& input_;
-};
-
 bool InRun() {
     game::GameManager* manager = game::GameManager::Instance;
     return manager && manager->CurrentLevelManager() &&
@@ -71,7 +61,7 @@ void TimeRunFrames(benchmark::State& state, const std::string& dataDir) {
     engine::Engine engine;
     app::InstallEngineModules(engine, true);
     app::HeadlessBackends backends(engine);
-    ScriptedFinger finger(backends.input());
+    app::ScriptedFinger finger(&backends.input());
     auto sdks = platform::InstallLocalSdks({dataDir, true});
     platform::WindowSession session(engine);
     platform::SessionOptions options;
@@ -128,8 +118,8 @@ void TimeRunFrames(benchmark::State& state, const std::string& dataDir) {
 
 void BM_RenderFrameRun(benchmark::State& state) {
     engine::Debug::SetLogEnabled(false);
-    std::string dir = (std::filesystem::temp_directory_path() / "morphlet-render-XXXXXX").string();
-    if (!mkdtemp(dir.data())) {
+    const test_support::TempDir dir("morphlet-render");
+    if (!dir.Valid()) {
         state.SkipWithError("no temporary folder");
         return;
     }
@@ -139,12 +129,11 @@ void BM_RenderFrameRun(benchmark::State& state) {
     game::LevelReport::Clear();
     engine::Settings::Load(std::string(MORPHLET_CONTENT_DIR) + "/config.example.json");
     engine::Settings::Set("ads.instant", true);  // no start-up ad over the lobby
-    engine::PlayerPrefs::Open(dir + "/prefs.db");
+    engine::PlayerPrefs::Open(dir.File("prefs.db"));
     engine::Random::InitState(1);
-    TimeRunFrames(state, dir);
+    TimeRunFrames(state, dir.Path().string());
     engine::PlayerPrefs::Close();
     engine::Settings::Clear();
-    std::filesystem::remove_all(dir);
 }
 
 BENCHMARK(BM_RenderFrameRun)->Unit(benchmark::kMillisecond)->Iterations(kTimedFrames);

@@ -4,13 +4,14 @@
 // Counters: sim_seconds (simulated time, as the report gives it), wall_ms (the frame loop),
 // rtf = sim_seconds / wall seconds, the real-time factor, and boot_ms. Goal: rtf >= 1000.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
 #include <string>
 
+#include "TempDir.h"
 #include "app/EngineSetup.h"
+#include "app/ScriptedFinger.h"
 #include "engine/assets/DataAssets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -29,17 +30,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-class ScriptedFinger : public game::PilotFinger {
-public:
-    explicit ScriptedFinger(platform::ScriptedInput& input) : input_(input) {}
-    void Press(int id, engine::Vector2 p) override { input_.Press(id, p); }
-    void MoveTo(int id, engine::Vector2 p) override { input_.MoveTo(id, p); }
-    void Release(int id) override { input_.Release(id); }
-
-private:
-    platform::ScriptedInput& input_;
-};
 
 struct Run {
     double simSeconds = 0.0;
@@ -68,7 +58,7 @@ Run AutoplayLevelOne(const std::string& dataDir) {
         engine::Engine engine;
         app::InstallEngineModules(engine, false);
         app::HeadlessBackends backends(engine);
-        ScriptedFinger finger(backends.input());
+        app::ScriptedFinger finger(&backends.input());
         game::RegisterGameScenes();
         engine::SceneManager::LoadScene(0);
         game::AutoPilot::Install(finger, {1.f, 1});
@@ -91,14 +81,14 @@ Run AutoplayLevelOne(const std::string& dataDir) {
 
 void BM_AutoplayLevel1(benchmark::State& state) {
     engine::Debug::SetLogEnabled(false);
-    std::string pattern = (std::filesystem::temp_directory_path() / "morphlet-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
+    const test_support::TempDir dir("morphlet-bench");
+    if (!dir.Valid()) {
         state.SkipWithError("no temporary folder");
         return;
     }
     Run total;
     for (auto _ : state) {
-        const Run run = AutoplayLevelOne(pattern + "/data");
+        const Run run = AutoplayLevelOne(dir.File("data"));
         state.SetIterationTime(run.loopMs / 1000.0);
         total.simSeconds += run.simSeconds;
         total.bootMs += run.bootMs;
@@ -106,7 +96,6 @@ void BM_AutoplayLevel1(benchmark::State& state) {
         total.frames += run.frames;
         if (!run.reachedFinish) state.SkipWithError("the pilot did not reach the finish");
     }
-    std::filesystem::remove_all(pattern);
     const double n = double(state.iterations());
     state.counters["sim_seconds"] = total.simSeconds / n;
     state.counters["frames"] = double(total.frames) / n;

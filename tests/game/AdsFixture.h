@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "AdsSdkDoubles.h"
+#include "AdsTestSetup.h"
 #include "GameTestSupport.h"
 #include "engine/assets/Settings.h"
 #include "engine/core/GameObject.h"
@@ -16,46 +16,13 @@
 
 namespace game_test {
 
-// Settings of the right form (and clearly fake).
-inline nlohmann::json ValidAdSettings() {
-    return {{"ads",
-             {{"sdk_key", std::string(80, 'k') + "-TEST_"},
-              {"interstitial_unit", "00000000000000a1"},
-              {"rewarded_unit", "00000000000000b2"},
-              {"banner_unit", "00000000000000c3"},
-              {"app_open_unit_1", "ca-app-pub-0000000000000000/0000000001"},
-              {"app_open_unit_2", "ca-app-pub-0000000000000000/0000000002"},
-              {"app_open_unit_3", "ca-app-pub-0000000000000000/0000000003"}}}};
-}
-
-// Puts the ad services and settings back as a fresh process has them.
-inline void ResetAdServices() {
-    game::PlatformSdks::Clear();
-    engine::Settings::Clear();
-    game::AppOpenAdManager::Reset();
-    game::AnalyticsRevenueAds::Clear();
-}
-
 // The ads facade and its mediation controller as the game scene holds them, next to the player's
 // store and the game manager, on SDK doubles. The game manager's start initialises the facade.
-class AdsTest : public GameTest {
+class AdsTest : public GameTest, protected AdsSdkSetup {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        ResetAdServices();
-        mediation = FakeMediationSdk();
-        attribution = FakeAttributionSdk();
-        analytics = RecordingAnalyticsSdk();
-        appOpen = FakeAppOpenSdk();
-        engine::Settings::LoadFromJson(ValidAdSettings());
-        game::PlatformSdks::SetMediation(&mediation);
-        game::PlatformSdks::SetAttribution(&attribution);
-        game::PlatformSdks::SetAnalytics(&analytics);
-        game::PlatformSdks::SetAppOpenAds(&appOpen);
-        engine::Application::SetReachabilityOverride([this] {
-            return online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
-                          : engine::NetworkReachability::NotReachable;
-        });
+        InstallAdsSdks();
     }
 
     void TearDown() override {
@@ -100,11 +67,6 @@ protected:
         game::AnalyticsRevenueAds::Clear();
     }
 
-    FakeMediationSdk mediation;
-    FakeAttributionSdk attribution;
-    RecordingAnalyticsSdk analytics;
-    FakeAppOpenSdk appOpen;
-    bool online = true;
     bool platformStarted = true;
 
 private:

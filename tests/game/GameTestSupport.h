@@ -1,14 +1,13 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "TempDir.h"
 #include "engine/assets/DataAssets.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
@@ -41,24 +40,7 @@ public:
     bool GetBool(const std::string& key) const override { return values.at(key) == "true"; }
 };
 
-// A fresh folder under the system temp folder, removed with everything in it.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "morphlet-game-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
+using test_support::TempDir;
 
 // Every test gets a fresh engine (with audio and tweens) and an empty preference store file; the
 // game's process-wide tables are reset around it.

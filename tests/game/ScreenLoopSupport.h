@@ -31,21 +31,13 @@ namespace game_test {
 // The whole game as it boots (the game scene and the first level), with a player's taps through the
 // event system and the mediation SDK played by the test: a video is ready when the test says so and
 // pays when the test grants it.
-class ScreenLoopTest : public GameTest {
+class ScreenLoopTest : public GameTest, protected AdsSdkSetup {
 protected:
     void SetUp() override {
         GameTest::SetUp();
         engine_->AddModule<engine::InputModule>();
         events_ = engine_->AddModule<engine::EventSystem>();
-        ResetAdServices();
-        engine::Settings::LoadFromJson(ValidAdSettings());
-        game::PlatformSdks::SetMediation(&mediation);
-        game::PlatformSdks::SetAttribution(&attribution);
-        game::PlatformSdks::SetAnalytics(&analytics);
-        engine::Application::SetReachabilityOverride([this] {
-            return online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
-                          : engine::NetworkReachability::NotReachable;
-        });
+        InstallAdsSdks(false);
     }
 
     void TearDown() override {
@@ -135,11 +127,7 @@ protected:
         ASSERT_TRUE(Lobby().IsShow());
     }
 
-    FakeMediationSdk mediation;
-    FakeAttributionSdk attribution;
-    RecordingAnalyticsSdk analytics;
     RemoteTable remote;
-    bool online = true;
     engine::EventSystem* events_ = nullptr;
 };
 

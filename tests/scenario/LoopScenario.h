@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "AdsTestSetup.h"
 #include "RunScenario.h"
 #include "engine/assets/Settings.h"
 #include "engine/ui/EventSystem.h"
@@ -33,15 +34,8 @@ protected:
 
     void TearDown() override {
         sdks_.reset();
-        ClearServices();
+        game_test::ResetAdServices();
         RunScenario::TearDown();
-    }
-
-    static void ClearServices() {
-        game::PlatformSdks::Clear();
-        engine::Settings::Clear();
-        game::AppOpenAdManager::Reset();
-        game::AnalyticsRevenueAds::Clear();
     }
 
     // fillRate 0: no ad ever loads.
@@ -64,13 +58,13 @@ protected:
         sdks_.reset();
         engine_.reset();
         engine::PlayerPrefs::Close();
-        ClearServices();
+        game_test::ResetAdServices();
         ResetProcessState();
         ASSERT_TRUE(engine::PlayerPrefs::Open(dir_ + "/prefs.db"));
         engine_ = std::make_unique<engine::Engine>();
         app::InstallEngineModules(*engine_);
         backends_ = std::make_unique<app::HeadlessBackends>(*engine_);
-        finger_ = std::make_unique<ScriptedFinger>(backends_->input());
+        finger_ = std::make_unique<app::ScriptedFinger>(&backends_->input());
         StartSdks();
         pilot_ = game::ScreenPilot(finger_.get());
     }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/EngineSetup.h"
+#include "app/ScriptedFinger.h"
 #include "engine/assets/DataAssets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -31,7 +32,6 @@
 #include "game/flow/Helper.h"
 #include "game/flow/LevelReport.h"
 #include "game/flow/LocalDateTime.h"
-#include "game/pilot/PilotFinger.h"
 #include "game/run/GameController.h"
 #include "game/run/MapControll.h"
 #include "game/run/MorphletController.h"
@@ -41,18 +41,6 @@
 #include "platform/headless/ScriptedInput.h"
 
 namespace run_scenario {
-
-// The pilot's finger on the headless input back end.
-class ScriptedFinger : public game::PilotFinger {
-public:
-    explicit ScriptedFinger(platform::ScriptedInput& input) : input_(input) {}
-    void Press(int fingerId, engine::Vector2 position) override { input_.Press(fingerId, position); }
-    void MoveTo(int fingerId, engine::Vector2 position) override { input_.MoveTo(fingerId, position); }
-    void Release(int fingerId) override { input_.Release(fingerId); }
-
-private:
-    platform::ScriptedInput& input_;
-};
 
 // The whole game as the application boots it headless (every engine module, scripted input, an
 // empty preference store), played through the input back end.
@@ -68,7 +56,7 @@ protected:
         engine_ = std::make_unique<engine::Engine>();
         app::InstallEngineModules(*engine_);
         backends_ = std::make_unique<app::HeadlessBackends>(*engine_);
-        finger_ = std::make_unique<ScriptedFinger>(backends_->input());
+        finger_ = std::make_unique<app::ScriptedFinger>(&backends_->input());
     }
 
     void TearDown() override {
@@ -253,7 +241,7 @@ protected:
     std::string dir_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<app::HeadlessBackends> backends_;
-    std::unique_ptr<ScriptedFinger> finger_;
+    std::unique_ptr<app::ScriptedFinger> finger_;
     bool fingerDown_ = false;
     engine::Vector2 fingerAt_;
 };
