@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -266,6 +267,7 @@ void PhysicsWorld::JoinBody(Rigidbody* rb) {
 void PhysicsWorld::LeaveBody(Rigidbody* rb) {
     if (rb->world_ != this) return;
     DetachBody(rb);
+    rb->hasSweepFrom_ = false;  // back in the world later, it comes back from wherever it is then
     // Its colliders stay in the world and turn static (or join a body further up) at the next step.
     for (Collider* c : rb->parts_) {
         c->role_ = Collider::Role::None;
@@ -329,6 +331,11 @@ void PhysicsWorld::Flush() {
 
 void PhysicsWorld::Rebuild(Collider* c) {
     c->dirty_ = false;
+    // A mover rebuilt in place (a new scale, say, while it grows) still sweeps this step's move from
+    // where the last step left it; without that a fast, changing shape would skip thin triggers.
+    std::optional<SweepFrom> sweepFrom;
+    if (c->role_ == Collider::Role::Follower)
+        sweepFrom = SweepFrom{followers_[c->slot_].lastPosition, followers_[c->slot_].lastRotation};
     DropCollider(c);
     Transform* t = c->transform();
     c->shapeScale_ = t->lossyScale();
@@ -379,7 +386,8 @@ void PhysicsWorld::Rebuild(Collider* c) {
     c->object_ = std::move(k);
     c->role_ = Collider::Role::Follower;
     c->slot_ = followers_.size();
-    followers_.push_back({c, t, t->changeStamp(), FromBt(pose.getOrigin()), FromBt(pose.getRotation())});
+    if (!sweepFrom) sweepFrom = SweepFrom{FromBt(pose.getOrigin()), FromBt(pose.getRotation())};
+    followers_.push_back({c, t, t->changeStamp(), sweepFrom->position, sweepFrom->rotation});
 }
 
 void PhysicsWorld::DropCollider(Collider* c) {
@@ -412,6 +420,11 @@ void PhysicsWorld::DropCollider(Collider* c) {
 
 void PhysicsWorld::DetachBody(Rigidbody* rb) {
     if (!rb->inBulletWorld_) return;
+    const BodyEntry& entry = bodies_[rb->slot_];
+    rb->hasSweepFrom_ = true;
+    rb->sweepFromPosition_ = entry.lastPosition;
+    rb->sweepFromRotation_ = entry.lastRotation;
+    rb->detachedAt_ = FromBt(rb->body_->getWorldTransform().getOrigin());
     rb->velocity_ = FromBt(rb->body_->getLinearVelocity());
     rb->angularVelocity_ = FromBt(rb->body_->getAngularVelocity());
     world_->removeRigidBody(rb->body_.get());
@@ -423,7 +436,10 @@ void PhysicsWorld::RebuildBody(Rigidbody* rb) {
     rb->dirty_ = false;
     DetachBody(rb);
     rb->compound_.reset();
-    if (rb->isKinematic_) return;  // its colliders follow the transform by themselves
+    if (rb->isKinematic_) {
+        rb->hasSweepFrom_ = false;
+        return;  // its colliders follow the transform by themselves
+    }
 
     btRigidBody* body = rb->body_.get();
     Transform* t = rb->transform();
@@ -456,7 +472,13 @@ void PhysicsWorld::RebuildBody(Rigidbody* rb) {
     world_->addRigidBody(body, kDynamic, parts.empty() ? 0 : MaskOf(kDynamic));
     rb->inBulletWorld_ = true;
     rb->slot_ = bodies_.size();
-    bodies_.push_back({rb, t, t->changeStamp(), FromBt(pose.getOrigin()), FromBt(pose.getRotation())});
+    // Rebuilt where the simulation left it: the step's move is swept from the pose before it. Moved by
+    // game code meanwhile: a teleport, as for any dynamic body.
+    SweepFrom from{FromBt(pose.getOrigin()), FromBt(pose.getRotation())};
+    if (rb->hasSweepFrom_ && t->position() == rb->detachedAt_)
+        from = SweepFrom{rb->sweepFromPosition_, rb->sweepFromRotation_};
+    rb->hasSweepFrom_ = false;
+    bodies_.push_back({rb, t, t->changeStamp(), from.position, from.rotation});
     ApplyBodySettings(rb);
 }
 

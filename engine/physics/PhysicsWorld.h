@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -48,7 +49,8 @@ public:
     void OnFixedStep() override;
     void OnShutdown() override;
 
-    // Moves longer than this in one step are jumps, not swept (default 10 units: 500 units per second).
+    // Moves longer than this in one step are jumps, not swept. By default every move is swept, however
+    // fast: a jump is said with Rigidbody::Teleport.
     float maxSweepDistance() const { return maxSweepDistance_; }
     void SetMaxSweepDistance(float value);
 
@@ -79,6 +81,11 @@ private:
         uint64_t stamp;  // the transform's stamp after the last write-back
         Vector3 lastPosition;
         Quaternion lastRotation;
+    };
+    // Where a mover's next sweep starts: its pose after the previous step.
+    struct SweepFrom {
+        Vector3 position;
+        Quaternion rotation;
     };
     struct SweepJob {
         Collider* collider;
@@ -127,7 +134,7 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<btSphereShape> placeholderShape_;  // for bodies without a solid collider
     Vector3 gravity_{0.f, -9.81f, 0.f};
-    float maxSweepDistance_ = 10.f;
+    float maxSweepDistance_ = std::numeric_limits<float>::infinity();
 
     std::vector<Collider*> joined_;
     std::vector<Rigidbody*> joinedBodies_;

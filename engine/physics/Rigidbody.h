@@ -114,6 +114,10 @@ private:
     bool inBulletWorld_ = false;
     bool dirty_ = false;
     bool teleported_ = false;  // until the next step: its colliders are not swept
+    // Kept while the body is taken out to be rebuilt (a new shape): the step's move is still swept.
+    bool hasSweepFrom_ = false;
+    Vector3 sweepFromPosition_, detachedAt_;
+    Quaternion sweepFromRotation_;
     size_t slot_ = SIZE_MAX;
     size_t joinSlot_ = SIZE_MAX;
 };

@@ -1,6 +1,7 @@
 // Trigger enter/exit: passes at walking speed and far beyond one collider per step, leaving the world
 // silently, which pairs report at all, moved and reshaped statics, and callbacks that destroy.
 #include <functional>
+#include <limits>
 
 #include "engine/PhysicsScene.h"
 
@@ -43,16 +44,22 @@ INSTANTIATE_TEST_SUITE_P(Physics, PhysicsTrack,
                                            TrackCase{"walk_trigger_runner_through_solids", 5.f, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// One step's move of a kinematic body is swept; a teleport, or a jump past the sweep limit, is not.
+// One step's move of a kinematic body is swept however long; a teleport is not, nor a move past a
+// sweep limit the game has set.
 TEST_F(PhysicsScene, MovesAreSweptJumpsAreNot) {
     struct Case {
         const char* name;
         float to;
         bool teleport;
+        float limit;
         Log expected;
     };
-    for (const Case& c : {Case{"move", 8.f, false, {"enter Gate", "exit Gate"}},
-                          Case{"teleport", 8.f, true, {}}, Case{"jump_past_limit", 30.f, false, {}}}) {
+    constexpr float kNoLimit = std::numeric_limits<float>::infinity();
+    for (const Case& c :
+         {Case{"move", 8.f, false, kNoLimit, {"enter Gate", "exit Gate"}},
+          Case{"long_move", 300.f, false, kNoLimit, {"enter Gate", "exit Gate"}},
+          Case{"teleport", 8.f, true, kNoLimit, {}}, Case{"move_past_limit", 30.f, false, 10.f, {}}}) {
+        world->SetMaxSweepDistance(c.limit);
         GameObject* gate = Box("Gate", {0, 0, 4}, {2, 2, 0.2f}, true);
         GameObject* runner = Box("Runner", {0, 0, 0}, {1, 1, 1}, false);
         Rigidbody* rb = MakeKinematic(runner);
