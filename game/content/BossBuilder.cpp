@@ -14,6 +14,7 @@
 #include "game/duel/BossControll.h"
 #include "game/run/BaseEnemy.h"
 #include "game/run/GameController.h"
+#include "game/run/Tags.h"
 
 namespace game {
 namespace {
@@ -110,7 +111,7 @@ const engine::AnimatorControllerPtr& SharedBossController() {
 BossControll* BuildBoss(engine::Transform* parent, Vector3 position, int numberPlayer,
                         GameController* level) {
     engine::GameObject* go = engine::GameObject::Create("Boss", parent);
-    go->tag = "Boss";
+    go->tag = Tags::BOSS;
     go->transform()->SetPosition(position);
 
     auto* body = go->AddComponent<engine::Rigidbody>();
@@ -133,8 +134,9 @@ BossControll* BuildBoss(engine::Transform* parent, Vector3 position, int numberP
         boss->hero.push_back(BuildModel(look, model->transform()));
     boss->Hips = content::Node("Hips", model->transform(), {0.f, 2.f, 0.f})->transform();
 
-    engine::GameObject* fist = content::Node("BossRightHand", go->transform(), {0.f, 1.5f, -kFistReach});
-    boss->bossAttackCollider = content::TriggerBox(fist, "BossRightHand", kFistSize);
+    engine::GameObject* fist =
+        content::Node(Tags::BOSS_RIGHT_HAND, go->transform(), {0.f, 1.5f, -kFistReach});
+    boss->bossAttackCollider = content::TriggerBox(fist, Tags::BOSS_RIGHT_HAND, kFistSize);
     fist->SetActive(false);
 
     boss->effectHit =

@@ -8,6 +8,7 @@
 #include "game/run/GameController.h"
 #include "game/run/MapControll.h"
 #include "game/run/MaterialGruond.h"
+#include "game/run/Tags.h"
 
 namespace game {
 
@@ -55,7 +56,7 @@ MapControll* BuildFinish(engine::Transform* parent, GameController& level, int p
                                       {width + 0.6f, 1.f, 0.4f}, Hex("#FFB347"), "finish_block");
     decor->meshRenderer.push_back(content::RendererOf(banner));
 
-    engine::GameObject* win = content::TriggerNode("Win", "Win", root->transform(), {0.f, 0.f, kWinZ},
+    engine::GameObject* win = content::TriggerNode(Tags::WIN, Tags::WIN, root->transform(), {0.f, 0.f, kWinZ},
                                                    {width * 2.f, TrackLayout::kTriggerHeight, 1.f});
     // The duel (or the podium of a race) stands beyond the trigger and moves on with the section.
     BuildDuelArena(root->transform(), win->transform()->position(), width, players, &level);

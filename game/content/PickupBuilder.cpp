@@ -10,6 +10,7 @@
 #include "game/content/ContentKit.h"
 #include "game/run/BonusControll.h"
 #include "game/run/PuddleControll.h"
+#include "game/run/Tags.h"
 
 namespace game::content {
 namespace {
@@ -27,8 +28,8 @@ engine::GameObject* Item(const std::string& name, const std::string& tag, engine
 }  // namespace
 
 engine::GameObject* BuildCoin(engine::Transform* parent, float x, float z) {
-    engine::GameObject* coin = Node("Coin", parent, {x, 1.f, z});
-    coin->tag = "Coin";
+    engine::GameObject* coin = Node(Tags::COIN, parent, {x, 1.f, z});
+    coin->tag = Tags::COIN;
     coin->AddComponent<engine::SphereCollider>(0.7f)->SetIsTrigger(true);
     engine::GameObject* model =
         Part("Model", PrimitiveType::Cylinder, coin->transform(), {}, {0.9f, 0.08f, 0.9f}, Hex("#FFD23A"));
@@ -73,12 +74,12 @@ BonusControll* BuildItemPlacer(engine::Transform* parent, float halfWidth, float
     placer->MinZ = fromZ;
     placer->MaxZ = toZ;
 
-    engine::GameObject* up = Item("SpeedUp", "SpeedUp", go->transform(), {1.6f, 1.6f, 1.6f});
+    engine::GameObject* up = Item(Tags::SPEED_UP, Tags::SPEED_UP, go->transform(), {1.6f, 1.6f, 1.6f});
     Part("Arrow", PrimitiveType::Cube, up->transform(), {0.f, 0.8f, 0.f}, {1.f, 0.2f, 1.4f}, Hex("#35D06B"));
-    engine::GameObject* down = Item("SpeedDown", "SpeedDown", go->transform(), {1.6f, 1.6f, 1.6f});
+    engine::GameObject* down = Item(Tags::SPEED_DOWN, Tags::SPEED_DOWN, go->transform(), {1.6f, 1.6f, 1.6f});
     Part("Arrow", PrimitiveType::Cube, down->transform(), {0.f, 0.8f, 0.f}, {1.f, 0.2f, 1.4f},
          Hex("#E04848"));
-    engine::GameObject* sword = Item("Sword", "Sword", go->transform(), {1.6f, 2.f, 1.6f});
+    engine::GameObject* sword = Item(Tags::SWORD, Tags::SWORD, go->transform(), {1.6f, 2.f, 1.6f});
     Part("Blade", PrimitiveType::Cube, sword->transform(), {0.f, 1.1f, 0.f}, {0.15f, 1.4f, 0.3f},
          Hex("#D8E0F0"));
     Part("Guard", PrimitiveType::Cube, sword->transform(), {0.f, 0.45f, 0.f}, {0.7f, 0.12f, 0.3f},
@@ -96,18 +97,18 @@ BonusControll* BuildHazardPlacer(engine::Transform* parent, float halfWidth, flo
     placer->MinZ = fromZ;
     placer->MaxZ = toZ;
 
-    engine::GameObject* banana = Item("Banana", "Banana", go->transform(), {1.2f, 1.f, 1.2f});
+    engine::GameObject* banana = Item(Tags::BANANA, Tags::BANANA, go->transform(), {1.2f, 1.f, 1.2f});
     engine::GameObject* peel = Part("Peel", PrimitiveType::Capsule, banana->transform(), {0.f, 0.2f, 0.f},
                                     {0.3f, 0.5f, 0.3f}, Hex("#F5D742"));
     peel->transform()->SetLocalRotation(engine::Quaternion::Euler(0.f, 0.f, 70.f));
 
-    engine::GameObject* puddle = Item("Puddle", "Puddle", go->transform(), {2.4f, 1.f, 2.4f});
+    engine::GameObject* puddle = Item(Tags::PUDDLE, Tags::PUDDLE, go->transform(), {2.4f, 1.f, 2.4f});
     Part("Water", PrimitiveType::Cylinder, puddle->transform(), {0.f, 0.02f, 0.f}, {2.4f, 0.02f, 2.4f},
          Hex("#4AA8E8"));
     auto* splash = puddle->AddComponent<PuddleControll>();
     splash->Water = Effect("Splash", puddle->transform(), {}, Hex("#9AD4FF"), 16, false, true);
 
-    engine::GameObject* wind = Item("Wind", "Wind", go->transform(), {2.4f, 4.f, 1.5f});
+    engine::GameObject* wind = Item(Tags::WIND, Tags::WIND, go->transform(), {2.4f, 4.f, 1.5f});
     Part("Gust", PrimitiveType::Cube, wind->transform(), {0.f, 2.f, 0.f}, {2.4f, 4.f, 0.2f},
          engine::Color{0.9f, 0.95f, 1.f, 0.35f});
     for (engine::GameObject* hazard : {banana, puddle, wind})

@@ -16,6 +16,7 @@
 #include "game/run/MorphletController.h"
 #include "game/run/MorphletLooter.h"
 #include "game/run/MorphletMover.h"
+#include "game/run/Tags.h"
 
 namespace game {
 namespace {
@@ -68,8 +69,8 @@ Racer<Controller, Mover> BuildRacer(const char* name, const char* tag, engine::T
     content::TriggerBox(trigger, tag, kBodySize, kBodyCenter);
     trigger->AddComponent<MorphletCollider>()->morphletController = runner;
 
-    engine::GameObject* hand = content::Node("RightHand", go->transform());
-    runner->attackCollider = content::TriggerBox(hand, "RightHand", kHandSize, kHandCenter);
+    engine::GameObject* hand = content::Node(Tags::RIGHT_HAND, go->transform());
+    runner->attackCollider = content::TriggerBox(hand, Tags::RIGHT_HAND, kHandSize, kHandCenter);
     hand->SetActive(false);
 
     auto effect = [&](const char* fxName, const char* colour, engine::Vector3 at) {
@@ -90,7 +91,7 @@ Racer<Controller, Mover> BuildRacer(const char* name, const char* tag, engine::T
 MorphletController* BuildRunner(engine::Transform* parent, engine::Vector3 position,
                                 const std::shared_ptr<GameConfig>& config, engine::Transform* blockL,
                                 engine::Transform* blockR) {
-    return BuildRacer<MorphletController, MorphletMover>("Morphlet", "Player", parent, position, config,
+    return BuildRacer<MorphletController, MorphletMover>("Morphlet", Tags::PLAYER, parent, position, config,
                                                          blockL, blockR)
         .controller;
 }
@@ -99,7 +100,7 @@ BotMorphletController* BuildBot(engine::Transform* parent, engine::Vector3 posit
                                 const std::shared_ptr<GameConfig>& config,
                                 const std::shared_ptr<DataGame>& dataGame, engine::Transform* blockL,
                                 engine::Transform* blockR) {
-    auto bot = BuildRacer<BotMorphletController, BotMorphletMover>("Bot", "Bot", parent, position, config,
+    auto bot = BuildRacer<BotMorphletController, BotMorphletMover>("Bot", Tags::BOT, parent, position, config,
                                                                    blockL, blockR);
     bot.controller->IsBot = true;
     bot.mover->dataGame = dataGame;

@@ -9,7 +9,7 @@ namespace game::content {
 struct TrackLayout {
     static constexpr float kLaneSpacing = 4.f;
     static constexpr float kSectionLength = 100.f;
-    static constexpr float kEnermySectionLength = 110.f;
+    static constexpr float kEnemySectionLength = 110.f;
     static constexpr float kHighWallHeight = 8.f;  // DataGame.SpaceHighWall
     static constexpr float kFirstSectionZ = 20.f;  // where a new section sits under MapParent
 

@@ -26,6 +26,7 @@
 #include "game/run/MapControll.h"
 #include "game/run/MaterialGruond.h"
 #include "game/run/RadomEnermy.h"
+#include "game/run/Tags.h"
 #include "game/run/TypeTrap.h"
 
 namespace game {
@@ -59,7 +60,7 @@ public:
         section_->idTrap = int(kind_.trap);
         section_->numberPlayer = kind_.players;
         section_->dataGame = config_;
-        content::TriggerBox(&root_, "SetMap", {width_ * 2.f, TrackLayout::kTriggerHeight, 1.f},
+        content::TriggerBox(&root_, Tags::SET_MAP, {width_ * 2.f, TrackLayout::kTriggerHeight, 1.f},
                             {0.f, 0.f, TrackLayout::kSetMapZ});
 
         ground_ = Node("Ground", root_.transform())->AddComponent<MaterialGruond>();
@@ -67,7 +68,7 @@ public:
         trap_ = Node("Trap", root_.transform())->AddComponent<MaterialGruond>();
         section_->MaterialTrap = trap_;
 
-        content::TriggerNode("PositionRevice", "PositionRevice", root_.transform(),
+        content::TriggerNode(Tags::POSITION_REVIVE, Tags::POSITION_REVIVE, root_.transform(),
                              {0.f, TrackLayout::kCheckpointY, TrackLayout::kCheckpointZ},
                              {width_ * 2.f, TrackLayout::kTriggerHeight, 1.f});
         BuildLoot();
@@ -169,7 +170,7 @@ private:
                 BuildAbyss();
                 break;
             case TypeTrap::Enermy:
-                BuildEnermy();
+                BuildEnemy();
                 break;
             case TypeTrap::None:
                 Ground(0.f, kind_.length);
@@ -178,16 +179,17 @@ private:
     }
 
     engine::GameObject* EnterTrap(Vector3 landing, Vector3 death) {
-        engine::GameObject* enter = content::TriggerNode("EnterTrap", "EnterTrap", trap_->transform(),
-                                                         {0.f, 0.f, TrackLayout::kEnterTrapZ},
-                                                         {width_ * 2.f, TrackLayout::kTriggerHeight, 1.f});
+        engine::GameObject* enter = content::TriggerNode(
+            Tags::ENTER_TRAP, Tags::ENTER_TRAP, trap_->transform(), {0.f, 0.f, TrackLayout::kEnterTrapZ},
+            {width_ * 2.f, TrackLayout::kTriggerHeight, 1.f});
         Node("Landing", enter->transform(), landing - Vector3{0.f, 0.f, TrackLayout::kEnterTrapZ});
         Node("Death", enter->transform(), death - Vector3{0.f, 0.f, TrackLayout::kEnterTrapZ});
         return enter;
     }
 
     engine::GameObject* ExitTrap(Vector3 at, Vector3 size, Vector3 beyond) {
-        engine::GameObject* exit = content::TriggerNode("ExitTrap", "ExitTrap", trap_->transform(), at, size);
+        engine::GameObject* exit =
+            content::TriggerNode(Tags::EXIT_TRAP, Tags::EXIT_TRAP, trap_->transform(), at, size);
         Node("Out", exit->transform(), beyond - at);
         return exit;
     }
@@ -212,7 +214,8 @@ private:
         PitWalls(-8.f);
         TrapPart("Bottom", PrimitiveType::Cube, {0.f, -8.5f, (z0 + z1) * 0.5f}, {width_, 1.f, z1 - z0},
                  kTrapStone);
-        TrapPart("Water", PrimitiveType::Cube, {0.f, -0.8f, (z0 + z1) * 0.5f}, {width_, 0.2f, z1 - z0},
+        TrapPart(std::string(TypeTrapName(TypeTrap::Water)), PrimitiveType::Cube,
+                 {0.f, -0.8f, (z0 + z1) * 0.5f}, {width_, 0.2f, z1 - z0},
                  engine::Color{0.25f, 0.6f, 0.9f, 0.8f}, "water");
         EnterTrap({0.f, -1.5f, z0 + 3.f}, {0.f, -7.f, z0 + 6.f});
         ExitTrap({0.f, 0.f, z1}, FullTrigger(), {0.f, 0.f, z1 + 2.f});
@@ -222,9 +225,10 @@ private:
         const float face = TrackLayout::kEnterTrapZ + 2.f;
         const float h = TrackLayout::kHighWallHeight;
         Ground(0.f, face);
-        engine::GameObject* wall = Part("HighWall", PrimitiveType::Cube, ground_->transform(),
-                                        {0.f, (h - 1.f) * 0.5f, (face + kind_.length) * 0.5f},
-                                        {width_, h + 1.f, kind_.length - face}, Hex("#8C8C9A"), "high_wall");
+        engine::GameObject* wall =
+            Part(std::string(TypeTrapName(TypeTrap::HighWall)), PrimitiveType::Cube, ground_->transform(),
+                 {0.f, (h - 1.f) * 0.5f, (face + kind_.length) * 0.5f},
+                 {width_, h + 1.f, kind_.length - face}, Hex("#8C8C9A"), "high_wall");
         trap_->meshRenderer.push_back(content::RendererOf(wall));
         const float climbZ = face - 0.8f;
         EnterTrap({0.f, 0.f, climbZ}, {0.f, 0.f, TrackLayout::kEnterTrapZ});
@@ -272,7 +276,7 @@ private:
         ExitTrap({0.f, 0.f, z1}, FullTrigger(), {0.f, 0.f, z1 + 2.f});
     }
 
-    void BuildEnermy() {
+    void BuildEnemy() {
         Ground(0.f, kind_.length);
         engine::GameObject* enter =
             EnterTrap({0.f, 0.f, TrackLayout::kEnterTrapZ}, {0.f, 0.f, TrackLayout::kEnterTrapZ});
@@ -335,28 +339,18 @@ private:
     MaterialGruond* trap_ = nullptr;
 };
 
-struct NamedTrap {
-    const char* name;
-    TypeTrap trap;
-};
-
-constexpr NamedTrap kTraps[] = {{"Water", TypeTrap::Water},
-                                {"HighWall", TypeTrap::HighWall},
-                                {"Wall", TypeTrap::Wall},
-                                {"Abyss", TypeTrap::Abyss},
-                                {"Enermy", TypeTrap::Enermy}};
-
 }  // namespace
 
 PrefabRef SectionPrefab(const std::string& name) {
     static std::map<std::string, PrefabRef> cache;
     if (auto it = cache.find(name); it != cache.end()) return it->second;
-    for (const NamedTrap& t : kTraps) {
+    for (int type = 1; type < kTypeTrapCount; ++type) {
+        const TypeTrap trap = TypeTrap(type);
         for (int players = 1; players <= 2; ++players) {
-            if (name != fmt::format("{}{}", t.name, players)) continue;
+            if (name != fmt::format("{}{}", TypeTrapName(trap), players)) continue;
             const float length =
-                t.trap == TypeTrap::Enermy ? TrackLayout::kEnermySectionLength : TrackLayout::kSectionLength;
-            const SectionKind kind{t.trap, players, length};
+                trap == TypeTrap::Enermy ? TrackLayout::kEnemySectionLength : TrackLayout::kSectionLength;
+            const SectionKind kind{trap, players, length};
             auto prefab = std::make_shared<const Prefab>(
                 "Section" + name, [kind](engine::GameObject& root) { SectionBuilder(root, kind).Build(); });
             return cache[name] = prefab;

@@ -18,6 +18,7 @@
 #include "game/run/CameraController.h"
 #include "game/run/GameController.h"
 #include "game/run/MorphletController.h"
+#include "game/run/Tags.h"
 #include "game/ui/UiController.h"
 
 namespace game {
@@ -83,7 +84,7 @@ engine::Coroutine BossControll::InvokeAttackTrigger() {
 }
 
 void BossControll::OnTriggerEnter(engine::Collider* other) {
-    if (!other || !(other->CompareTag("RightHand") || other->CompareTag("LeftHand"))) return;
+    if (!other || !(other->CompareTag(Tags::RIGHT_HAND) || other->CompareTag(Tags::LEFT_HAND))) return;
     if (isHitByPlayer) return;  // one swing counts at most once
     isHitByPlayer = true;
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayPunchBody();

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "game/common/SoundManager.h"
+#include "game/run/Tags.h"
 
 namespace game {
 namespace {
@@ -23,8 +24,8 @@ void PieceWall::Start() {
 
 void PieceWall::OnTriggerEnter(engine::Collider* other) {
     if (!other || IsBroken()) return;
-    const bool punch = other->CompareTag("RightHand");
-    const bool boss = other->CompareTag("Boss");
+    const bool punch = other->CompareTag(Tags::RIGHT_HAND);
+    const bool boss = other->CompareTag(Tags::BOSS);
     if (!punch && !boss) return;
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayWallBreak();
     if (punch)

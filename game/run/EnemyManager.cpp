@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "game/common/SoundManager.h"
 #include "game/run/AnimatorParameters.h"
+#include "game/run/Tags.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ void EnemyManager::Init(int id) {
 }
 
 void EnemyManager::OnTriggerEnter(engine::Collider* other) {
-    if (!other || !other->CompareTag("RightHand")) return;
+    if (!other || !other->CompareTag(Tags::RIGHT_HAND)) return;
     game::EnermyControll* control = EnermyControll.Get();
     if (!control || control->isBrooked) return;
     if (BaseEnemy* enemy = currentEnemy.Get())

@@ -15,7 +15,7 @@ namespace game {
 namespace {
 
 constexpr int kHighWallTemplate = 1;
-constexpr int kEnermyTemplate = 4;
+constexpr int kEnemyTemplate = 4;
 
 }  // namespace
 
@@ -85,7 +85,7 @@ void GameController::RandomMap() {
         const int p = engine::Random::Range(0, int(candidates.size()));
         const int t = candidates[size_t(p)];
         if (t == kHighWallTemplate) hasHighWall = true;
-        if (t == kEnermyTemplate) hasEnermy = true;
+        if (t == kEnemyTemplate) hasEnermy = true;
         const DataSectionTemplate& source = (*templates)[size_t(t)];
         MapControll* section = nullptr;
         if (source.prefab) {

@@ -9,6 +9,7 @@
 #include "game/run/MorphletController.h"
 #include "game/run/MorphletLooter.h"
 #include "game/run/PuddleControll.h"
+#include "game/run/Tags.h"
 
 namespace game {
 namespace {
@@ -32,47 +33,47 @@ void MorphletCollider::OnTriggerEnter(engine::Collider* other) {
 
     c->CompareHerosTag(t, o);
     c->CompareTrapTag(t, o);
-    if (t == "EnterTrap" && !c->IsMoveInTrap()) {
+    if (t == Tags::ENTER_TRAP && !c->IsMoveInTrap()) {
         c->SetIsMoveInTrap(true);
         c->ChangeStateWhenEnterTrap(ChildPosition(o, 0), ChildPosition(o, 1), o);
     }
-    if (t == "ExitTrap" && !c->IsExitTrap()) {
+    if (t == Tags::EXIT_TRAP && !c->IsExitTrap()) {
         c->SetIsExitTrap(true);
         c->ChangeStateWhenExitTrap(ChildPosition(o, 0));
     }
-    if (t == "Win") c->MoveToBoxing();
-    if (t == "PositionRevice") {
+    if (t == Tags::WIN) c->MoveToBoxing();
+    if (t == Tags::POSITION_REVIVE) {
         const engine::Vector3 p = o->transform()->position();
         c->SetPositionRevive({c->PositionRevive().x, p.y, p.z});
     }
-    if (t == "BossLeftHand") c->HitByBoss();
-    if (t == "BossRightHand") c->HitByBoss();
-    if (t == "Bot") c->CollisionWithBot(o->GetComponent<MorphletController>());
-    if (t == "SetMap") c->currentMapController = o->GetComponent<MapControll>();
+    if (t == Tags::BOSS_LEFT_HAND) c->HitByBoss();
+    if (t == Tags::BOSS_RIGHT_HAND) c->HitByBoss();
+    if (t == Tags::BOT) c->CollisionWithBot(o->GetComponent<MorphletController>());
+    if (t == Tags::SET_MAP) c->currentMapController = o->GetComponent<MapControll>();
     if (!l) return;
-    if (t == "Coin") l->EatCoin(o);
-    if (t == "SpeedUp") {
+    if (t == Tags::COIN) l->EatCoin(o);
+    if (t == Tags::SPEED_UP) {
         l->SetSpeedUp();
         o->SetActive(false);
     }
-    if (t == "SpeedDown") {
+    if (t == Tags::SPEED_DOWN) {
         l->SetSpeedDown();
         o->SetActive(false);
     }
-    if (t == "Sword") {
+    if (t == Tags::SWORD) {
         l->SetSword();
         o->SetActive(false);
     }
-    if (t == "Banana" && !c->IsHitTrapLoot()) {
+    if (t == Tags::BANANA && !c->IsHitTrapLoot()) {
         l->BananaTrap();
         c->SetIsHitTrapLoot(true);
     }
-    if (t == "Puddle" && !c->IsHitTrapLoot()) {
+    if (t == Tags::PUDDLE && !c->IsHitTrapLoot()) {
         l->PuddleTrap();
         c->SetIsHitTrapLoot(true);
         if (auto* puddle = o->GetComponent<PuddleControll>()) puddle->SetFx(transform()->position());
     }
-    if (t == "Wind" && !c->IsHitTrapLoot()) {
+    if (t == Tags::WIND && !c->IsHitTrapLoot()) {
         l->WindTrap();
         c->SetIsHitTrapLoot(true);
     }
@@ -84,9 +85,9 @@ void MorphletCollider::OnTriggerExit(engine::Collider* other) {
     engine::GameObject* o = other->gameObject();
     const std::string& t = o->tag;
     c->ExitHerotag(t, o);
-    if (t == "EnterTrap") c->SetIsMoveInTrap(false);
-    if (t == "ExitTrap") c->SetIsExitTrap(false);
-    if (t == "Banana" || t == "Puddle" || t == "Wind") c->SetIsHitTrapLoot(false);
+    if (t == Tags::ENTER_TRAP) c->SetIsMoveInTrap(false);
+    if (t == Tags::EXIT_TRAP) c->SetIsExitTrap(false);
+    if (t == Tags::BANANA || t == Tags::PUDDLE || t == Tags::WIND) c->SetIsHitTrapLoot(false);
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "game/run/MapControll.h"
 #include "game/run/RadomEnermy.h"
 #include "game/run/SwimMorphlet.h"
+#include "game/run/TypeTrap.h"
 
 namespace game_test {
 namespace {
@@ -118,13 +119,13 @@ class RunSectionContentTest : public RunTest, public ::testing::WithParamInterfa
 // Every section template, one-player and two-player: pads in the lanes with one visual per form,
 // the trap's tagged object before its entry trigger, the markers, coins and pickups.
 TEST_P(RunSectionContentTest, SectionTemplatesHoldWhatTheRunnerReactsTo) {
-    static const char* kNames[] = {"", "Water", "HighWall", "Wall", "Abyss", "Enermy"};
     BootGame();
     const auto config = Level().gameConfig;
     const int trap = GetParam();
     for (int players = 1; players <= 2; ++players) {
         SCOPED_TRACE(players);
-        engine::GameObject* root = game::SectionPrefab(std::string(kNames[trap]) + std::to_string(players))
+        engine::GameObject* root = game::SectionPrefab(std::string(game::TypeTrapName(game::TypeTrap(trap))) +
+                                                       std::to_string(players))
                                        ->Instantiate(Level().MapParent->transform());
         Tick();
         auto* section = root->GetComponent<game::MapControll>();

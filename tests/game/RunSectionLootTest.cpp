@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "game/content/TrackSectionBuilder.h"
 #include "game/run/MapControll.h"
+#include "game/run/TypeTrap.h"
 
 namespace game_test {
 namespace {
@@ -23,9 +24,9 @@ protected:
 
     // A section built from its template under the level's MapParent and started.
     MapControll* Section(int trap, int players, uint64_t seed) {
-        static const char* kNames[] = {"", "Water", "HighWall", "Wall", "Abyss", "Enermy"};
         engine::Random::InitState(seed);
-        game::PrefabRef prefab = game::SectionPrefab(std::string(kNames[trap]) + std::to_string(players));
+        game::PrefabRef prefab = game::SectionPrefab(std::string(game::TypeTrapName(game::TypeTrap(trap))) +
+                                                     std::to_string(players));
         engine::GameObject* go = prefab->Instantiate(Level().MapParent->transform());
         Tick();
         built_.push_back(go);

@@ -141,8 +141,7 @@ TEST_P(RunTrapScenarioTest, AFailingFormDiesInTheTrapsWay) {
 }
 
 std::string TrapName(const ::testing::TestParamInfo<TypeTrap>& info) {
-    static const char* kNames[] = {"None", "Water", "HighWall", "Wall", "Abyss", "Enermy"};
-    return kNames[int(info.param)];
+    return std::string(game::TypeTrapName(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTrap, RunTrapScenarioTest,
