@@ -15,6 +15,7 @@
 #include "game/content/GameRegistry.h"
 #include "game/flow/GameReport.h"
 #include "game/flow/LevelReport.h"
+#include "game/flow/ProcessState.h"
 #include "game/pilot/AutoPilot.h"
 #include "platform/headless/HeadlessClock.h"
 #include "platform/sdk/LocalSdks.h"
@@ -64,7 +65,8 @@ bool App::ShouldStop() const {
 
 int App::Run() {
     // A window needs the front end and either a display or a screenshot to take offscreen.
-    windowed_ = !options_.headless && WindowLoopAvailable() && (DisplayAvailable() || !options_.screenshotPath.empty());
+    windowed_ = !options_.headless && WindowLoopAvailable() &&
+                (DisplayAvailable() || !options_.screenshotPath.empty());
     if (!options_.headless && !windowed_) {
         std::fprintf(stderr, "morphlet: no display; running headless\n");
         options_.headless = true;
@@ -102,7 +104,8 @@ int App::RunWindow() {
 }
 
 bool App::WriteReport() {
-    for (auto& level : game::LevelReport::FinishedLevelsJson()) report_->AddLevel(level);
+    for (auto& level : game::LevelReport::FinishedLevelsJson())
+        report_->AddLevel(level);
     report_->Set("game", game::BuildGameReport());
     return options_.reportPath.empty() || report_->Write(options_.reportPath);
 }
@@ -113,6 +116,7 @@ void App::Shutdown() {
     engine_.reset();
     localSdks_.reset();
     engine::PlayerPrefs::Close();
+    game::ResetProcessState();
 }
 
 }  // namespace app

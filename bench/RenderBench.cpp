@@ -32,6 +32,7 @@
 #include "game/flow/GameFSM.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelReport.h"
+#include "game/flow/ProcessState.h"
 #include "game/pilot/AutoPilot.h"
 #include "platform/headless/ScriptedInput.h"
 #include "platform/sdk/LocalSdks.h"
@@ -123,17 +124,14 @@ void BM_RenderFrameRun(benchmark::State& state) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    engine::DataAssets::Clear();
-    game::SimplePool::ClearPool();
-    game::Resources::Clear();
-    game::LevelReport::Clear();
+    game::ResetProcessState();
     engine::Settings::Load(std::string(MORPHLET_CONTENT_DIR) + "/config.example.json");
     engine::Settings::Set("ads.instant", true);  // no start-up ad over the lobby
     engine::PlayerPrefs::Open(dir.File("prefs.db"));
     engine::Random::InitState(1);
     TimeRunFrames(state, dir.Path().string());
     engine::PlayerPrefs::Close();
-    engine::Settings::Clear();
+    game::ResetProcessState();
 }
 
 BENCHMARK(BM_RenderFrameRun)->Unit(benchmark::kMillisecond)->Iterations(kTimedFrames);

@@ -23,6 +23,7 @@
 #include "game/common/SimplePool.h"
 #include "game/content/GameRegistry.h"
 #include "game/flow/LevelReport.h"
+#include "game/flow/ProcessState.h"
 #include "game/pilot/AutoPilot.h"
 #include "platform/headless/HeadlessClock.h"
 #include "platform/headless/ScriptedInput.h"
@@ -46,10 +47,7 @@ double MsSince(Clock::time_point start) {
 Run AutoplayLevelOne(const std::string& dataDir) {
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
-    engine::DataAssets::Clear();
-    game::SimplePool::ClearPool();
-    game::Resources::Clear();
-    game::LevelReport::Clear();
+    game::ResetProcessState();
     engine::PlayerPrefs::Open(dataDir + "/prefs.db");
     engine::Random::InitState(1);
     Run run;

@@ -25,11 +25,6 @@ protected:
         InstallAdsSdks();
     }
 
-    void TearDown() override {
-        GameTest::TearDown();
-        ResetAdServices();
-    }
-
     // Builds the rig and runs the first frame (the facade's Init); `initialized` also lets the SDK
     // report its start, which prepares the formats.
     void BuildRig(game::TypeAdsMax formats = game::TypeAdsMax::Inter | game::TypeAdsMax::Banner |

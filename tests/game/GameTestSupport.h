@@ -23,6 +23,7 @@
 #include "game/content/GameRegistry.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LocalDateTime.h"
+#include "game/flow/ProcessState.h"
 #include "game/services/BriskoRemoteConfig.h"
 #include "platform/sdk/api/IRemoteConfigSdk.h"
 
@@ -47,7 +48,7 @@ using test_support::TempDir;
 class GameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetProcessState();
+        game::ResetProcessState();
         ASSERT_TRUE(engine::PlayerPrefs::Open(dir_.File("prefs.db")));
         engine::PlayerPrefs::DeleteAll();
         engine_ = std::make_unique<engine::Engine>();
@@ -60,18 +61,7 @@ protected:
         engine::Debug::StopCapture();
         engine_.reset();
         engine::PlayerPrefs::Close();
-        ResetProcessState();
-    }
-
-    static void ResetProcessState() {
-        engine::DataAssets::Clear();
-        game::SimplePool::ClearPool();
-        game::Resources::Clear();
-        game::BriskoRemoteConfig::Reset();
-        game::LocalDateTime::SetClock(nullptr);
-        engine::Application::SetReachabilityOverride(nullptr);
-        engine::Application::SetForcedOffline(false);
-        engine::Time::timeScale = 1.f;
+        game::ResetProcessState();
     }
 
     void Tick(int frames = 1) {

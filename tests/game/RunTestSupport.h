@@ -26,7 +26,6 @@ class RunTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        game::LevelReport::Clear();
         engine_->AddModule<engine::PhysicsWorld>();
         input_module_ = engine_->AddModule<engine::InputModule>();
         input_module_->SetBackend(&input_);
@@ -34,7 +33,6 @@ protected:
     void TearDown() override {
         if (input_module_) input_module_->SetBackend(nullptr);
         GameTest::TearDown();
-        game::LevelReport::Clear();
     }
 
     // The level's tuning record as the content ships it.

@@ -40,11 +40,6 @@ protected:
         InstallAdsSdks(false);
     }
 
-    void TearDown() override {
-        GameTest::TearDown();
-        ResetAdServices();
-    }
-
     // Boots and lets the start-up overlay fade, so taps reach the screens.
     void Boot() {
         BootGame();

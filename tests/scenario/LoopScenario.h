@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "AdsTestSetup.h"
 #include "RunScenario.h"
 #include "engine/assets/Settings.h"
 #include "engine/ui/EventSystem.h"
@@ -34,7 +33,6 @@ protected:
 
     void TearDown() override {
         sdks_.reset();
-        game_test::ResetAdServices();
         RunScenario::TearDown();
     }
 
@@ -58,8 +56,7 @@ protected:
         sdks_.reset();
         engine_.reset();
         engine::PlayerPrefs::Close();
-        game_test::ResetAdServices();
-        ResetProcessState();
+        game::ResetProcessState();
         ASSERT_TRUE(engine::PlayerPrefs::Open(dir_ + "/prefs.db"));
         engine_ = std::make_unique<engine::Engine>();
         app::InstallEngineModules(*engine_);

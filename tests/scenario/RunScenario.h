@@ -32,6 +32,7 @@
 #include "game/flow/Helper.h"
 #include "game/flow/LevelReport.h"
 #include "game/flow/LocalDateTime.h"
+#include "game/flow/ProcessState.h"
 #include "game/run/GameController.h"
 #include "game/run/MapControll.h"
 #include "game/run/MorphletController.h"
@@ -47,7 +48,7 @@ namespace run_scenario {
 class RunScenario : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetProcessState();
+        game::ResetProcessState();
         std::string pattern = (std::filesystem::temp_directory_path() / "morphlet-run-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
@@ -64,21 +65,9 @@ protected:
         backends_.reset();
         engine_.reset();
         engine::PlayerPrefs::Close();
-        ResetProcessState();
+        game::ResetProcessState();
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
-    }
-
-    static void ResetProcessState() {
-        engine::DataAssets::Clear();
-        game::SimplePool::ClearPool();
-        game::Resources::Clear();
-        game::BriskoRemoteConfig::Reset();
-        game::LocalDateTime::SetClock(nullptr);
-        game::LevelReport::Clear();
-        engine::Application::SetReachabilityOverride(nullptr);
-        engine::Application::SetForcedOffline(false);
-        engine::Time::timeScale = 1.f;
     }
 
     // Every scene registered, the game scene loaded, frames until the first level reported.

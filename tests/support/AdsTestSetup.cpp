@@ -4,8 +4,6 @@
 
 #include "engine/assets/Settings.h"
 #include "engine/net/Application.h"
-#include "game/services/AnalyticsRevenueAds.h"
-#include "game/services/AppOpenAdManager.h"
 #include "platform/sdk/api/PlatformSdks.h"
 
 namespace game_test {
@@ -21,15 +19,7 @@ nlohmann::json ValidAdSettings() {
               {"app_open_unit_3", "ca-app-pub-0000000000000000/0000000003"}}}};
 }
 
-void ResetAdServices() {
-    game::PlatformSdks::Clear();
-    engine::Settings::Clear();
-    game::AppOpenAdManager::Reset();
-    game::AnalyticsRevenueAds::Clear();
-}
-
 void AdsSdkSetup::InstallAdsSdks(bool withAppOpenAds) {
-    ResetAdServices();
     mediation = FakeMediationSdk();
     attribution = FakeAttributionSdk();
     analytics = RecordingAnalyticsSdk();

@@ -9,9 +9,6 @@ namespace game_test {
 // Ad settings of the right form (and clearly fake).
 nlohmann::json ValidAdSettings();
 
-// Puts the ad services and settings back as a fresh process has them.
-void ResetAdServices();
-
 // The SDK doubles a test of the ads plays, installed over valid settings; the network is up while
 // `online` holds.
 class AdsSdkSetup {

@@ -1,0 +1,27 @@
+#include "game/flow/ProcessState.h"
+
+#include "engine/core/ProcessState.h"
+#include "game/common/Resources.h"
+#include "game/common/SimplePool.h"
+#include "game/flow/LevelReport.h"
+#include "game/flow/LocalDateTime.h"
+#include "game/services/AnalyticsRevenueAds.h"
+#include "game/services/AppOpenAdManager.h"
+#include "game/services/BriskoRemoteConfig.h"
+#include "platform/sdk/api/PlatformSdks.h"
+
+namespace game {
+
+void ResetProcessState() {
+    SimplePool::ClearPool();
+    Resources::Clear();
+    BriskoRemoteConfig::Reset();
+    LocalDateTime::SetClock(nullptr);
+    LevelReport::Clear();
+    PlatformSdks::Clear();
+    AppOpenAdManager::Reset();
+    AnalyticsRevenueAds::Clear();
+    engine::ResetProcessState();
+}
+
+}  // namespace game
