@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "app/AppPaths.h"
-#include "app/DataDirLock.h"
 #include "app/EngineSetup.h"
 #include "app/RunReport.h"
 #include "app/ScriptedFinger.h"
@@ -18,6 +17,7 @@
 #include "game/flow/LevelReport.h"
 #include "game/flow/ProcessState.h"
 #include "game/pilot/AutoPilot.h"
+#include "game/services/PurchaseReport.h"
 #include "platform/headless/HeadlessClock.h"
 #include "platform/sdk/LocalSdks.h"
 
@@ -32,15 +32,17 @@ App::~App() {
 bool App::Boot() {
     dataDir_ = AppPaths::DataDir(options_.dataDir);
     AppPaths::EnsureDir(dataDir_);
-    if (!LockDataDir()) return false;
     // Without settings of their own, players get the example ones: the local SDKs accept any
     // well-formed ids, so ads work out of the box.
     if (!engine::Settings::Load(AppPaths::ConfigPath(options_.configPath))) {
         engine::Debug::Log("using the example settings of content/config.example.json");
         engine::Settings::Load(std::string(MORPHLET_CONTENT_DIR) + "/config.example.json");
     }
-    // Nobody is there to watch an ad through when the pilot plays.
-    if (options_.autoplay) engine::Settings::Set("ads.instant", true);
+    // Nobody is there to watch an ad through or to answer the store when the pilot plays.
+    if (options_.autoplay) {
+        engine::Settings::Set("ads.instant", true);
+        engine::Settings::Set("store.instant", true);
+    }
     engine::Application::persistentDataPath = dataDir_;
     engine::Application::SetForcedOffline(options_.offline);
     engine::Random::InitState(options_.seed);
@@ -54,27 +56,6 @@ bool App::Boot() {
     if (options_.autoplay) {
         finger_ = std::make_unique<ScriptedFinger>(headless_ ? &headless_->input() : nullptr);
         game::AutoPilot::Install(*finger_, {options_.skill, options_.seed});
-    }
-    return true;
-}
-
-// Two instances on one save would each overwrite the other's progress without a word.
-bool App::LockDataDir() {
-    lock_ = std::make_unique<DataDirLock>();
-    switch (lock_->Acquire(dataDir_)) {
-        case DataDirLock::Result::Locked:
-            return true;
-        case DataDirLock::Result::HeldByAnother:
-            engine::Debug::LogError("the data folder " + dataDir_ + " is in use by another instance");
-            std::fprintf(stderr,
-                         "morphlet: the data folder %s is in use by another running instance; close it or "
-                         "give this one another folder with --data-dir\n",
-                         dataDir_.c_str());
-            return false;
-        case DataDirLock::Result::Unavailable:
-            // Nothing can be saved there either; the store says so and the game goes on.
-            engine::Debug::LogWarning("cannot lock the data folder (" + lock_->error() + ")");
-            return true;
     }
     return true;
 }
@@ -130,6 +111,7 @@ bool App::WriteReport() {
     for (auto& level : game::LevelReport::FinishedLevelsJson())
         report_->AddLevel(level);
     report_->Set("game", game::BuildGameReport());
+    report_->Set("purchases", game::PurchaseReport::ToJson());
     return options_.reportPath.empty() || report_->Write(options_.reportPath);
 }
 

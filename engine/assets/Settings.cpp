@@ -86,6 +86,11 @@ bool Settings::GetBool(const std::string& key, bool def) {
     return v->get<bool>();
 }
 
+nlohmann::json Settings::GetJson(const std::string& key) {
+    const auto* v = Find(key);
+    return v ? *v : nlohmann::json();
+}
+
 void Settings::Set(const std::string& key, nlohmann::json value) {
     nlohmann::json* cur = &Root();
     size_t start = 0;

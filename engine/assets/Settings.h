@@ -20,6 +20,8 @@ public:
     static std::string GetString(const std::string& key, const std::string& def = {});
     static double GetNumber(const std::string& key, double def);
     static bool GetBool(const std::string& key, bool def);
+    // A whole part of the settings (an object or a list); null when absent.
+    static nlohmann::json GetJson(const std::string& key);
     static void Set(const std::string& key, nlohmann::json value);
 
 private:

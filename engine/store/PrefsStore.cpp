@@ -2,17 +2,10 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cassert>
-#include <cctype>
-#include <cfloat>
-#include <climits>
 #include <cmath>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
-
-#include <unistd.h>
 
 #include "engine/core/Debug.h"
 
@@ -22,7 +15,6 @@ namespace fs = std::filesystem;
 struct PrefsOpenFailure {
     bool badFile = false;  // the file's content is unusable, as opposed to the file being unavailable
     std::string reason;
-    int code = SQLITE_OK;
 };
 
 namespace {
@@ -46,14 +38,14 @@ constexpr const char* kSelectAllSql = "SELECT type, ival, fval, sval, key FROM p
 // Another instance holding the lock should make us wait a little, not give up at once.
 constexpr int kBusyTimeoutMs = 250;
 
-// Only errors that say the file's content is unusable justify moving it aside: a busy, full or
-// failing disk, or a file we may not open or write, would leave the player's progress behind in a
-// renamed file for nothing.
+// Only errors that say the file itself is unusable justify moving it aside: a busy, full or
+// failing disk would leave the player's progress behind in a renamed file for nothing.
 bool IsBadFileCode(int rc) {
     switch (rc & 0xff) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
         case SQLITE_FORMAT:
+        case SQLITE_CANTOPEN:
         case SQLITE_ERROR:  // our fixed statements only fail this way on a table of another shape
             return true;
         default:
@@ -61,34 +53,9 @@ bool IsBadFileCode(int rc) {
     }
 }
 
-// The file, its folder or its journal refuse writes: nothing will be saved however often we try.
-bool IsUnwritableCode(int rc) {
-    switch (rc & 0xff) {
-        case SQLITE_READONLY:
-        case SQLITE_CANTOPEN:
-        case SQLITE_PERM:
-        case SQLITE_AUTH:
-            return true;
-        default:
-            return false;
-    }
-}
-
-// A file name as the path of a "file:" URI.
-std::string UriPath(const std::string& path) {
-    std::string out;
-    for (unsigned char c : path) {
-        if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-' || c == '~')
-            out += char(c);
-        else
-            out += fmt::format("%{:02X}", c);
-    }
-    return out;
-}
-
 OpenFailure FailureOf(sqlite3* db, int rc, std::string_view step) {
     return {IsBadFileCode(rc),
-            fmt::format("{}: {} (code {})", step, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), rc), rc};
+            fmt::format("{}: {} (code {})", step, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), rc)};
 }
 
 int BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
@@ -101,35 +68,15 @@ std::string ColumnText(sqlite3_stmt* stmt, int column) {
     return text ? std::string(text, size_t(sqlite3_column_bytes(stmt, column))) : std::string();
 }
 
-// Another program (or a damaged disk) may have stored any 64-bit integer or double: what does not
-// fit the type the game reads is clamped, so no number read here can overflow what is done with it.
-int ClampedInt(sqlite3_stmt* stmt, int column) {
-    const sqlite3_int64 stored = sqlite3_column_int64(stmt, column);
-    const sqlite3_int64 clamped = std::clamp<sqlite3_int64>(stored, INT_MIN, INT_MAX);
-    if (clamped != stored)
-        Debug::LogWarning(
-            fmt::format("PlayerPrefs: stored integer {} is out of range; read as {}", stored, clamped));
-    return int(clamped);
-}
-
-float ClampedFloat(sqlite3_stmt* stmt, int column) {
-    const double stored = sqlite3_column_double(stmt, column);
-    const double clamped = std::isfinite(stored) ? std::clamp<double>(stored, -FLT_MAX, FLT_MAX) : stored;
-    if (clamped != stored)
-        Debug::LogWarning(
-            fmt::format("PlayerPrefs: stored number {} is out of range; read as {}", stored, clamped));
-    return float(clamped);
-}
-
 // Reads type, ival, fval, sval from the given first column; false for a type this build does not know.
 template <typename Value>
 bool ReadValue(sqlite3_stmt* stmt, int first, Value& out) {
     switch (sqlite3_column_int(stmt, first)) {
         case kInt:
-            out = ClampedInt(stmt, first + 1);
+            out = int(sqlite3_column_int64(stmt, first + 1));
             return true;
         case kFloat:
-            out = ClampedFloat(stmt, first + 2);
+            out = float(sqlite3_column_double(stmt, first + 2));
             return true;
         case kString:
             out = ColumnText(stmt, first + 3);
@@ -161,7 +108,7 @@ bool QuickCheck(sqlite3* db, OpenFailure& failure) {
         return false;
     }
     if (verdict != "ok") {
-        failure = {true, "quick check: " + verdict, SQLITE_CORRUPT};
+        failure = {true, "quick check: " + verdict};
         return false;
     }
     return true;
@@ -216,8 +163,7 @@ bool PrefsStore::Open(const std::string& path) {
     if (OpenFile(path, failure)) return true;
 
     std::error_code ec;
-    const bool isFile = fs::is_regular_file(path, ec);
-    if (failure.badFile && isFile) {
+    if (failure.badFile && fs::is_regular_file(path, ec)) {
         const std::string movedTo = MoveFileAside(path);
         if (!movedTo.empty()) {
             Debug::LogError(
@@ -226,56 +172,11 @@ bool PrefsStore::Open(const std::string& path) {
                             path, failure.reason, movedTo));
             if (OpenFile(path, failure)) return true;
         }
-    } else if (isFile) {
-        // Not damaged, only out of reach for writing: show the player what it holds.
-        OpenFailure readFailure;
-        if (OpenReadOnlyCopy(path, readFailure)) {
-            MarkUnsaved(failure.reason);
-            return true;
-        }
     }
     Debug::LogError(fmt::format("PlayerPrefs: cannot open store \"{}\" ({}); values are kept in memory only",
                                 path, failure.reason));
     OpenInMemory();
-    unsaved_ = !path.empty();
     return false;
-}
-
-bool PrefsStore::OpenReadOnlyCopy(const std::string& path, OpenFailure& failure) {
-    assert(db_ == nullptr);
-    path_ = path;
-    // Immutable: no lock, journal or shared-memory file is created or needed beside the file.
-    const std::string uri = "file:" + UriPath(path) + "?immutable=1";
-    int rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
-    bool ok = rc == SQLITE_OK;
-    if (!ok) failure = FailureOf(db_, rc, "open read-only");
-    if (ok) {
-        sqlite3_extended_result_codes(db_, 1);
-        ok = QuickCheck(db_, failure) && LoadAll(failure);
-    }
-    if (!ok) Close();
-    return ok;
-}
-
-// A write rolled back at once: the only sure test that the file, its folder and its journal take writes.
-bool PrefsStore::ProbeWrite(OpenFailure& failure) {
-    int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_exec(db_, "INSERT OR REPLACE INTO prefs(key, type) VALUES(char(1), 0)", nullptr, nullptr,
-                          nullptr);
-    if (rc != SQLITE_OK) failure = FailureOf(db_, rc, "write test");
-    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    return rc == SQLITE_OK;
-}
-
-void PrefsStore::MarkUnsaved(std::string_view reason) {
-    if (unsaved_) return;
-    unsaved_ = true;
-    Debug::LogError(
-        fmt::format("PlayerPrefs: store \"{}\" cannot be written ({}); it is left as it is and "
-                    "changes are kept in memory for this run only",
-                    path_, reason));
 }
 
 bool PrefsStore::OpenFile(const std::string& path, OpenFailure& failure) {
@@ -283,7 +184,7 @@ bool PrefsStore::OpenFile(const std::string& path, OpenFailure& failure) {
     path_ = path;
     // SQLite would take an empty name as a private temporary file and lose everything on close.
     if (path.empty()) {
-        failure = {false, "no file name given", SQLITE_CANTOPEN};
+        failure = {false, "no file name given"};
         return false;
     }
     std::error_code ec;
@@ -291,19 +192,11 @@ bool PrefsStore::OpenFile(const std::string& path, OpenFailure& failure) {
     if (!parent.empty() && !fs::exists(parent, ec)) {
         fs::create_directories(parent, ec);
         if (ec) {
-            failure = {false, fmt::format("cannot create folder \"{}\": {}", parent.string(), ec.message()),
-                       SQLITE_CANTOPEN};
+            failure = {false, fmt::format("cannot create folder \"{}\": {}", parent.string(), ec.message())};
             return false;
         }
     }
 
-    // SQLite would open such a file read-only and still leave its journal files beside it.
-    if (fs::exists(path, ec) && (::access(path.c_str(), W_OK) != 0 ||
-                                 ::access((parent.empty() ? fs::path(".") : parent).c_str(), W_OK) != 0)) {
-        failure = {false, fmt::format("the file or its folder is read-only: {}", std::strerror(errno)),
-                   SQLITE_READONLY};
-        return false;
-    }
     int rc = sqlite3_open_v2(path.c_str(), &db_,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     bool ok = rc == SQLITE_OK;
@@ -315,24 +208,17 @@ bool PrefsStore::OpenFile(const std::string& path, OpenFailure& failure) {
     }
     // Nothing is written to an existing file before it has proved usable, so one moved aside stays as it was.
     if (ok) ok = Exec(db_, kSchemaSql, failure) && Prepare(failure) && LoadAll(failure);
+    if (ok) {
+        UseWal(db_, path);
+        ok = Exec(db_, "PRAGMA synchronous=NORMAL", failure);
+    }
     if (!ok) {
         Close();
         return false;
     }
-    if (sqlite3_db_readonly(db_, "main") == 1) {
-        MarkUnsaved("the file is read-only");
-        return true;
-    }
-    OpenFailure probe;
-    if (!ProbeWrite(probe) && IsUnwritableCode(probe.code)) {
-        MarkUnsaved(probe.reason);
-        return true;
-    }
-    UseWal(db_, path);
-    if (!Exec(db_, "PRAGMA synchronous=NORMAL", failure)) {
-        Close();
-        return false;
-    }
+    if (sqlite3_db_readonly(db_, "main") == 1)
+        Debug::LogError(
+            fmt::format("PlayerPrefs: store \"{}\" is read-only; changes will not be kept", path));
     return true;
 }
 
@@ -405,10 +291,11 @@ void PrefsStore::Close() {
     remove_.reset();
     removeAll_.reset();
     selectOne_.reset();
-    if (db_) sqlite3_close(db_);
+    if (db_) sqlite3_close(db_);  // an unfinished group of changes is rolled back
     db_ = nullptr;
+    batchDepth_ = 0;
+    batchFailed_ = false;
     inMemory_ = false;
-    unsaved_ = false;
     path_.clear();
     values_.clear();
 }
@@ -424,7 +311,12 @@ void PrefsStore::EnsureOpen() {
 
 void PrefsStore::Write(std::string_view key, Value value) {
     EnsureOpen();
-    if (upsert_ && !unsaved_) {
+    // The group has already failed: writing on would commit this set on its own.
+    if (batchFailed_) {
+        Debug::LogError(fmt::format("PlayerPrefs: set \"{}\" dropped; its group of changes failed", key));
+        return;
+    }
+    if (upsert_) {
         sqlite3_stmt* stmt = upsert_.get();
         BindText(stmt, 1, key);
         sqlite3_bind_int(stmt, 2, int(value.index()) + 1);
@@ -442,7 +334,7 @@ void PrefsStore::Write(std::string_view key, Value value) {
             sqlite3_bind_null(stmt, 5);
         const int rc = sqlite3_step(stmt);
         sqlite3_reset(stmt);
-        if (rc != SQLITE_DONE && !KeepUnsaved(rc)) {
+        if (rc != SQLITE_DONE) {
             ReportWriteFailure(fmt::format("set \"{}\"", key), rc);
             Reload(key);
             return;
@@ -454,19 +346,60 @@ void PrefsStore::Write(std::string_view key, Value value) {
         values_.emplace(std::string(key), std::move(value));
 }
 
-bool PrefsStore::KeepUnsaved(int rc) {
-    if (!IsUnwritableCode(rc)) return false;
-    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    MarkUnsaved(fmt::format("{} (code {})", sqlite3_errmsg(db_), rc));
-    return true;
-}
-
 void PrefsStore::ReportWriteFailure(std::string_view what, int rc) {
     Debug::LogError(fmt::format("PlayerPrefs: could not {} in \"{}\": {} (code {}); the stored value stays",
                                 what, inMemory_ ? ":memory:" : path_, sqlite3_errmsg(db_), rc));
     // A failed statement normally rolls back by itself; if a transaction is still open, end it so
     // the next set does not pile onto it.
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (batchDepth_ > 0) batchFailed_ = true;
+}
+
+void PrefsStore::ReloadAll() {
+    OpenFailure failure;
+    if (db_ && !LoadAll(failure))
+        Debug::LogError("PlayerPrefs: could not re-read the store: " + failure.reason);
+}
+
+bool PrefsStore::Begin() {
+    EnsureOpen();
+    if (!db_) return false;
+    if (batchDepth_++ > 0) return !batchFailed_;
+    batchFailed_ = false;
+    const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        batchDepth_ = 0;
+        Debug::LogError(fmt::format("PlayerPrefs: could not begin a group of changes: {} (code {})",
+                                    sqlite3_errmsg(db_), rc));
+        return false;
+    }
+    return true;
+}
+
+bool PrefsStore::Commit() {
+    if (batchDepth_ == 0) return false;
+    if (--batchDepth_ > 0) return !batchFailed_;
+    if (batchFailed_) {
+        batchFailed_ = false;
+        ReloadAll();
+        return false;
+    }
+    const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return true;
+    Debug::LogError(
+        fmt::format("PlayerPrefs: could not commit a group of changes: {} (code {}); none was kept",
+                    sqlite3_errmsg(db_), rc));
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    ReloadAll();
+    return false;
+}
+
+void PrefsStore::Rollback() {
+    if (batchDepth_ == 0) return;
+    batchDepth_ = 0;
+    batchFailed_ = false;
+    if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    ReloadAll();
 }
 
 void PrefsStore::Reload(std::string_view key) {
@@ -534,12 +467,12 @@ bool PrefsStore::HasKey(std::string_view key) {
 
 void PrefsStore::DeleteKey(std::string_view key) {
     EnsureOpen();
-    if (remove_ && !unsaved_) {
+    if (remove_) {
         sqlite3_stmt* stmt = remove_.get();
         BindText(stmt, 1, key);
         const int rc = sqlite3_step(stmt);
         sqlite3_reset(stmt);
-        if (rc != SQLITE_DONE && !KeepUnsaved(rc)) {
+        if (rc != SQLITE_DONE) {
             ReportWriteFailure(fmt::format("delete \"{}\"", key), rc);
             Reload(key);
             return;
@@ -550,10 +483,10 @@ void PrefsStore::DeleteKey(std::string_view key) {
 
 void PrefsStore::DeleteAll() {
     EnsureOpen();
-    if (removeAll_ && !unsaved_) {
+    if (removeAll_) {
         const int rc = sqlite3_step(removeAll_.get());
         sqlite3_reset(removeAll_.get());
-        if (rc != SQLITE_DONE && !KeepUnsaved(rc)) {
+        if (rc != SQLITE_DONE) {
             ReportWriteFailure("delete all keys", rc);
             OpenFailure failure;
             if (!LoadAll(failure))

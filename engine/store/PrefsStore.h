@@ -27,17 +27,13 @@ public:
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
 
-    // Opens (creating it and its folder if missing) the store file. A file that opens but fails its
-    // quick check or is no database is renamed to "<path>.corrupt-<unix time>" and a fresh store
-    // starts. A file that cannot be opened or written (permissions, a read-only file or folder) is
-    // never touched: it is read if it can be, and changes are then kept in memory only (see
-    // IsUnsaved). Returns false only when no file could be read; values then live in memory.
+    // Opens (creating it and its folder if missing) the store file. A file that cannot be opened,
+    // fails its quick check or is no database is renamed to "<path>.corrupt-<unix time>" and a fresh
+    // store starts. Returns false only when no file store could be had; values then live in memory.
     bool Open(const std::string& path);
     void Close();
     bool IsOpen() const { return db_ != nullptr && !inMemory_; }
     const std::string& Path() const { return path_; }
-    // A file store was asked for, but changes cannot reach it: they live in memory for this run.
-    bool IsUnsaved() const { return unsaved_; }
 
     // Getters return the caller's default when the key is absent or holds another type.
     void SetInt(std::string_view key, int value);
@@ -51,6 +47,14 @@ public:
     void DeleteAll();
     // Every change is already written through; kept for callers that flush at save points.
     void Save() {}
+
+    // Sets between Begin and Commit reach the file together or not at all: a crash or a failed
+    // commit leaves every one of them unwritten. Nested pairs join the outermost; Rollback (or a
+    // failed write inside) abandons the whole group and the copy is read again from the file.
+    bool Begin();
+    bool Commit();
+    void Rollback();
+    bool InBatch() const { return batchDepth_ > 0; }
 
     // The open connection, for diagnostics and tests that need to bend the file's limits.
     sqlite3* Handle() const { return db_; }
@@ -69,9 +73,6 @@ private:
     };
 
     bool OpenFile(const std::string& path, PrefsOpenFailure& failure);
-    bool OpenReadOnlyCopy(const std::string& path, PrefsOpenFailure& failure);
-    bool ProbeWrite(PrefsOpenFailure& failure);
-    void MarkUnsaved(std::string_view reason);
     bool Prepare(PrefsOpenFailure& failure);
     bool LoadAll(PrefsOpenFailure& failure);
     void OpenInMemory();
@@ -79,15 +80,15 @@ private:
     void Write(std::string_view key, Value value);
     void Reload(std::string_view key);
     void ReportWriteFailure(std::string_view what, int rc);
-    // After a write the file refused for good: true once changes are switched to memory.
-    bool KeepUnsaved(int rc);
+    void ReloadAll();
     const Value* Find(std::string_view key);
 
     sqlite3* db_ = nullptr;
     bool inMemory_ = false;
     bool warnedClosed_ = false;
-    bool unsaved_ = false;
     std::string path_;
+    int batchDepth_ = 0;
+    bool batchFailed_ = false;
     Statement upsert_;
     Statement remove_;
     Statement removeAll_;

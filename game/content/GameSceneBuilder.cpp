@@ -12,15 +12,16 @@
 #include "engine/render/TextureLibrary.h"
 #include "engine/ui/Image.h"
 #include "game/common/PrefabStorage.h"
-#include "game/data/DataTexture.h"
-#include "game/content/DuelHudBuilder.h"
 #include "game/content/AdServicesBuilder.h"
+#include "game/content/DuelHudBuilder.h"
 #include "game/content/GameUiBuilder.h"
 #include "game/content/PopupBuilder.h"
 #include "game/content/SoundRigBuilder.h"
+#include "game/data/DataTexture.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerDataManager.h"
 #include "game/run/CameraController.h"
+#include "game/services/IapController.h"
 #include "game/ui/UiController.h"
 
 namespace game {
@@ -59,12 +60,14 @@ void BuildGameScene(engine::Scene& /*scene*/) {
     GameUi ui = BuildGameUi();
     BuildDuelHud(*ui.controller);
     BuildGlobalPopups();
+    auto* iap = engine::GameObject::Create("IapController")->AddComponent<IapController>();
 
     engine::GameObject* managerObject = engine::GameObject::Create("GameManager");
     auto* manager = managerObject->AddComponent<GameManager>();
     manager->uiController = ui.controller;
     manager->mainCamera = rig;
     manager->playerDataManager = store;
+    manager->iap = iap;
     manager->BG_Game = ui.background;
 }
 

@@ -13,9 +13,11 @@
 #include "game/content/LobbyBuilder.h"
 #include "game/content/LoseScreenBuilder.h"
 #include "game/content/RewardPopupBuilder.h"
+#include "game/content/ShopIapBuilder.h"
 #include "game/content/WinScreenBuilder.h"
 #include "game/flow/Constants.h"
 #include "game/ui/PopupRewardEndGame.h"
+#include "game/ui/ShopIAP.h"
 #include "game/ui/UiController.h"
 #include "game/ui/UiLose.h"
 #include "game/ui/UiMainLobby.h"
@@ -98,6 +100,7 @@ GameUi BuildGameUi() {
     controller->UiLose = BuildLoseScreen(canvas->transform());
     BuildPopupShowRewards(canvas->transform());
     controller->PopupRewardEndGame = BuildRewardPopup(canvas->transform());
+    controller->ShopIap = BuildShopIap(canvas->transform());
     controller->UiTop = BuildTopBar();
     BuildRatePopup();
 

@@ -60,10 +60,6 @@ UiMainLobby* BuildLobby(engine::Transform* canvas) {
 
     lobby->btnHide =
         UiButton("BtnPlay", root, "TAP TO PLAY", {0.5f, 0.14f}, {680.f, 200.f}, "button_green", 80);
-    engine::Text* notSaved = UiLabel(UiBox("TxtNotSaved", root, {0.5f, 0.05f}, {1000.f, 70.f}),
-                                     "Progress is not being saved", 44, Color{1.f, 0.55f, 0.45f, 1.f});
-    notSaved->gameObject()->SetActive(false);
-    lobby->txtNotSaved = notSaved;
 
     engine::Button* gift = SideButton("BtnGift", root, "GIFT", {0.87f, 0.62f}, "button_orange", "icon_video");
     lobby->btnGift = gift;
@@ -73,11 +69,8 @@ UiMainLobby* BuildLobby(engine::Transform* canvas) {
         SideButton("BtnLuckySpin", root, "SPIN", {0.13f, 0.62f}, "button_blue", "icon_star");
     lobby->btnSkin = SideButton("BtnSkin", root, "SKINS", {0.13f, 0.49f}, "button_blue", "icon_heart");
     lobby->btnShop = SideButton("BtnShop", root, "SHOP", {0.87f, 0.49f}, "button_blue", "icon_shop");
-    // Their screens come with the purchase and settings work; until then nothing may pretend to open.
-    engine::Button* noAds =
-        SideButton("BtnNoAds", root, "NO ADS", {0.13f, 0.36f}, "button_red", "icon_no_ads");
-    lobby->btnNoAds = noAds;
-    noAds->gameObject()->SetActive(false);
+    lobby->btnNoAds = SideButton("BtnNoAds", root, "NO ADS", {0.13f, 0.36f}, "button_red", "icon_no_ads");
+    // The settings screen is not there yet; nothing may pretend to open it.
     engine::Button* setting =
         UiButton("BtnSetting", root, "", {0.91f, 0.9f}, {120.f, 120.f}, "icon_settings");
     lobby->btnSetting = setting;

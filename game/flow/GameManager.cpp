@@ -2,13 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/Saturating.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -25,18 +22,11 @@
 #include "game/run/GameController.h"
 #include "game/services/AdManager.h"
 #include "game/services/BriskoRemoteConfig.h"
+#include "game/services/IapController.h"
 #include "game/ui/UiController.h"
 #include "game/ui/UiMainLobby.h"
 
 namespace game {
-namespace {
-
-// Level numbers stop at the record's ceiling rather than wrap, whatever a setter was given.
-int NextLevelNumber(int n) {
-    return std::min(engine::SaturatingAdd(n, 1), std::max(n, DataLevel::kMaxLevel));
-}
-
-}  // namespace
 
 GameManager* GameManager::Instance = nullptr;
 
@@ -48,6 +38,9 @@ game::CameraController* GameManager::MainCamera() const {
 }
 game::PlayerDataManager* GameManager::PlayerDataManager() const {
     return playerDataManager.Get();
+}
+game::IapController* GameManager::IapController() const {
+    return iap.Get();
 }
 GameController* GameManager::CurrentLevelManager() const {
     return currentLevelManager_.Get();
@@ -222,6 +215,7 @@ void GameManager::SetJoystickEnabled(bool enabled) {
 void GameManager::ShowBannerAds() {
     game::PlayerDataManager* store = PlayerDataManager();
     if (store && store->IsNoAds()) return;
+    LevelReport::CountBanner();
     if (AdManager::Instance) AdManager::Instance->ShowBanner(1);
 }
 
@@ -303,7 +297,7 @@ int GameManager::GetLevelBuildIndex(const game::DataLevel& record) const {
 void GameManager::IncreaseLevel(const std::shared_ptr<game::DataLevel>& record) {
     switch (record->LevelType()) {
         case LevelType::NormalLevel:
-            record->SetLevel(NextLevelNumber(record->Level()));
+            record->SetLevel(record->Level() + 1);
             break;
         case LevelType::Tutorial: {
             // The tutorial's own scene, computed directly: asking GetCurrentLevelBuildIndex here
@@ -313,7 +307,7 @@ void GameManager::IncreaseLevel(const std::shared_ptr<game::DataLevel>& record) 
                 record->SetLevel(1);
                 record->SetLevelType(LevelType::NormalLevel);
             } else {
-                record->SetLevel(NextLevelNumber(record->Level()));
+                record->SetLevel(record->Level() + 1);
             }
             break;
         }
@@ -327,7 +321,7 @@ void GameManager::IncreaseLevel(const std::shared_ptr<game::DataLevel>& record) 
             return;
     }
     record->SetIsKeyCollected(false);
-    record->SetDisplayLevel(NextLevelNumber(record->DisplayLevel()));
+    record->SetDisplayLevel(record->DisplayLevel() + 1);
     if (game::PlayerDataManager* store = PlayerDataManager()) store->SetDataLevel(record);
 }
 

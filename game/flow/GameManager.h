@@ -21,6 +21,7 @@ namespace game {
 
 class CameraController;
 class GameController;
+class IapController;
 class PlayerDataManager;
 class UiController;
 
@@ -34,6 +35,7 @@ public:
     engine::Handle<game::UiController> uiController;
     engine::Handle<game::CameraController> mainCamera;
     engine::Handle<game::PlayerDataManager> playerDataManager;
+    engine::Handle<game::IapController> iap;
     int bonusStartIndex = 1;
     int tutorialStartIndex = 3;
     int levelStartIndex = 4;
@@ -49,6 +51,7 @@ public:
     game::UiController* UiController() const;
     game::CameraController* MainCamera() const;
     game::PlayerDataManager* PlayerDataManager() const;
+    game::IapController* IapController() const;
 
     bool IsLevelLoading() const { return isLevelLoading_; }
     game::DataLevel& DataLevel() const { return *dataLevel_; }

@@ -117,6 +117,10 @@ void LevelReport::CountAd(bool rewarded) {
     if (LevelReportEntry* e = Latest()) ++(rewarded ? e->ads_rewarded : e->ads_interstitial);
 }
 
+void LevelReport::CountBanner() {
+    if (LevelReportEntry* e = Latest()) ++e->ads_banner;
+}
+
 const std::vector<LevelReportEntry>& LevelReport::Entries() {
     return Table();
 }
@@ -146,7 +150,7 @@ nlohmann::ordered_json LevelReport::ToJson(const LevelReportEntry& e) {
     j["frames"] = e.frames;
     j["gold_after"] = e.left ? e.gold_after : CurrentGold();
     j["revives"] = e.revives;
-    j["ads"] = {{"rewarded", e.ads_rewarded}, {"interstitial", e.ads_interstitial}};
+    j["ads"] = {{"rewarded", e.ads_rewarded}, {"interstitial", e.ads_interstitial}, {"banner", e.ads_banner}};
     return j;
 }
 

@@ -26,6 +26,7 @@ struct LevelReportEntry {
     int revives = 0;
     int ads_rewarded = 0;
     int ads_interstitial = 0;
+    int ads_banner = 0;     // banners shown (each load of one shows it again)
     bool finished = false;  // won, lost a race, or left after a death
     bool left = false;      // the next level (or the retry) has loaded
 };
@@ -44,6 +45,7 @@ public:
     // Charged to the level being played, or to the last one while the next loads.
     static void CountRevive();
     static void CountAd(bool rewarded);
+    static void CountBanner();
 
     static const std::vector<LevelReportEntry>& Entries();
     // Levels that have ended and been left: their screens have paid what they pay.

@@ -8,6 +8,7 @@
 #include "game/services/AnalyticsRevenueAds.h"
 #include "game/services/AppOpenAdManager.h"
 #include "game/services/BriskoRemoteConfig.h"
+#include "game/services/PurchaseReport.h"
 #include "platform/sdk/api/PlatformSdks.h"
 
 namespace game {
@@ -18,6 +19,7 @@ void ResetProcessState() {
     BriskoRemoteConfig::Reset();
     LocalDateTime::SetClock(nullptr);
     LevelReport::Clear();
+    PurchaseReport::Clear();
     PlatformSdks::Clear();
     AppOpenAdManager::Reset();
     AnalyticsRevenueAds::Clear();

@@ -1,7 +1,6 @@
 #include "game/flow/Profile.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/Saturating.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerDataManager.h"
 
@@ -23,14 +22,14 @@ Profile::Profile() {
 void Profile::AddGold(int goldBonus, std::string_view /*_analytic*/) {
     PlayerDataManager* store = Store();
     if (!store) return;
-    store->SetGold(engine::SaturatingAdd(store->GetGold(), goldBonus));
+    store->SetGold(store->GetGold() + goldBonus);
     if (store->actionUITop) store->actionUITop(TypeItem::Coin);
 }
 
 void Profile::AddKey(int amount, std::string_view /*_analytic*/) {
     PlayerDataManager* store = Store();
     if (!store) return;
-    store->SetKey(engine::SaturatingAdd(store->GetKey(), amount));
+    store->SetKey(store->GetKey() + amount);
     if (amount == 1 && store->actionUITop) store->actionUITop(TypeItem::Key);
 }
 

@@ -148,6 +148,14 @@ void AutoPilot::InLobby() {
     UiMainLobby* lobby = ui ? ui->UiMainLobby.Get() : nullptr;
     engine::Button* play = lobby ? lobby->BtnPlay() : nullptr;
     if (!lobby || !lobby->IsShow() || !Usable(play)) return;
+    // Tired of ads, the player buys them away once, then plays on.
+    engine::Button* noAds = lobby->BtnNoAds();
+    if (!noAdsPressed_ && GameManager::Instance->DataLevel().DisplayLevel() >= kNoAdsFromLevel &&
+        Usable(noAds)) {
+        if (PressButton(*noAds)) noAdsPressed_ = true;
+        phaseTime_ = 0.f;
+        return;
+    }
     if (PressButton(*play)) {
         ++playPresses_;
         phaseTime_ = kLobbyWait - kRetapAfter;

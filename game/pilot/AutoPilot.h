@@ -35,6 +35,7 @@ class AutoPilot : public engine::Component {
 public:
     static constexpr float kLobbyWait = 0.3f;        // seconds of lobby before the tap
     static constexpr float kGiveUpOnScreens = 10.f;  // an end of level with no screen to press on
+    static constexpr int kNoAdsFromLevel = 3;        // the pilot buys the ads away from this level on
 
     AutoPilot(PilotFinger* finger, PilotSettings settings);
 
@@ -45,6 +46,7 @@ public:
     void Update() override;
 
     int playPresses() const { return playPresses_; }
+    bool noAdsPressed() const { return noAdsPressed_; }
     int sectionsChosen() const { return sectionsChosen_; }
     int passingChoices() const { return passingChoices_; }
     const ScreenPilot& screens() const { return screens_; }
@@ -82,6 +84,7 @@ private:
     bool releaseNext_ = false;
     engine::Vector2 fingerAt_;
     int playPresses_ = 0;
+    bool noAdsPressed_ = false;
     int sectionsChosen_ = 0;
     int passingChoices_ = 0;
 };

@@ -7,12 +7,12 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/store/PlayerPrefs.h"
 #include "game/common/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Helper.h"
 #include "game/flow/PlayerDataManager.h"
 #include "game/run/CameraController.h"
+#include "game/services/IapController.h"
 #include "game/ui/LuckyWheel.h"
 #include "game/ui/ScreenAdPrompts.h"
 #include "game/ui/ShopCharacter.h"
@@ -83,8 +83,6 @@ void UiMainLobby::Init() {
     if (engine::Button* noAds = btnNoAds.Get(); noAds && store && store->IsNoAds())
         noAds->interactable = false;
     ShowButtonsOfExistingScreens();
-    if (engine::Text* notice = txtNotSaved.Get())
-        notice->gameObject()->SetActive(engine::PlayerPrefs::IsUnsaved());
 }
 
 void UiMainLobby::ShowButtonsOfExistingScreens() {
@@ -95,6 +93,7 @@ void UiMainLobby::ShowButtonsOfExistingScreens() {
     showIf(btnLuckySpin, ui && ui->LuckeyWheel.Get());
     showIf(btnSkin, ui && ui->ShopCharater.Get());
     showIf(btnShop, ui && ui->ShopIap.Get());
+    showIf(btnNoAds, GameManager::Instance && GameManager::Instance->IapController());
 }
 
 void UiMainLobby::SetLayoutKey() {
@@ -137,8 +136,8 @@ void UiMainLobby::OnClickBtnShopIap() {
 }
 
 void UiMainLobby::OnClickBtnNoAds() {
-    // Buying NO_ADS_BASIC needs the purchase controller; until it exists the button stays hidden.
-    engine::Debug::LogWarning("UiMainLobby: no purchase controller for the no-ads pack");
+    if (IapController* iap = GameManager::Instance ? GameManager::Instance->IapController() : nullptr)
+        iap->PurchaseProduct(int(IdPack::NO_ADS_BASIC));
     PlayButtonSound();
 }
 

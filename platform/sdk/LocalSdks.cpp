@@ -5,6 +5,7 @@
 #include "platform/sdk/LocalAnalyticsSdk.h"
 #include "platform/sdk/LocalAppOpenAdsSdk.h"
 #include "platform/sdk/LocalAttributionSdk.h"
+#include "platform/sdk/LocalPurchasingSdk.h"
 #include "platform/sdk/api/PlatformSdks.h"
 
 namespace platform {
@@ -17,6 +18,7 @@ LocalSdks::LocalSdks(const LocalSdkOptions& options) {
     appOpenAds_ = std::make_unique<LocalAppOpenAdsSdk>(appOpen);
     attribution_ = std::make_unique<LocalAttributionSdk>(options.dataDir);
     analytics_ = std::make_unique<LocalAnalyticsSdk>(options.dataDir);
+    purchasing_ = std::make_unique<LocalPurchasingSdk>(LocalStoreOptions::FromSettings(options.dataDir));
 }
 
 LocalSdks::~LocalSdks() {
@@ -25,6 +27,7 @@ LocalSdks::~LocalSdks() {
     if (PlatformSdks::AppOpenAds() == appOpenAds_.get()) PlatformSdks::SetAppOpenAds(nullptr);
     if (PlatformSdks::Attribution() == attribution_.get()) PlatformSdks::SetAttribution(nullptr);
     if (PlatformSdks::Analytics() == analytics_.get()) PlatformSdks::SetAnalytics(nullptr);
+    if (PlatformSdks::Purchasing() == purchasing_.get()) PlatformSdks::SetPurchasing(nullptr);
 }
 
 std::unique_ptr<LocalSdks> InstallLocalSdks(const LocalSdkOptions& options) {
@@ -33,6 +36,7 @@ std::unique_ptr<LocalSdks> InstallLocalSdks(const LocalSdkOptions& options) {
     game::PlatformSdks::SetAppOpenAds(&sdks->appOpenAds());
     game::PlatformSdks::SetAttribution(&sdks->attribution());
     game::PlatformSdks::SetAnalytics(&sdks->analytics());
+    game::PlatformSdks::SetPurchasing(&sdks->purchasing());
     return sdks;
 }
 

@@ -9,6 +9,7 @@ class LocalAdMediationSdk;
 class LocalAppOpenAdsSdk;
 class LocalAnalyticsSdk;
 class LocalAttributionSdk;
+class LocalPurchasingSdk;
 
 struct LocalSdkOptions {
     std::string dataDir;  // where the event logs and identifiers are kept
@@ -17,7 +18,7 @@ struct LocalSdkOptions {
 };
 
 // The local stand-ins of the platform SDKs, handed to the game while this lives. Settings must be
-// loaded first (ads.*).
+// loaded first (ads.*, store.*).
 class LocalSdks {
 public:
     explicit LocalSdks(const LocalSdkOptions& options);
@@ -29,12 +30,14 @@ public:
     LocalAppOpenAdsSdk& appOpenAds() { return *appOpenAds_; }
     LocalAttributionSdk& attribution() { return *attribution_; }
     LocalAnalyticsSdk& analytics() { return *analytics_; }
+    LocalPurchasingSdk& purchasing() { return *purchasing_; }
 
 private:
     std::unique_ptr<LocalAdMediationSdk> mediation_;
     std::unique_ptr<LocalAppOpenAdsSdk> appOpenAds_;
     std::unique_ptr<LocalAttributionSdk> attribution_;
     std::unique_ptr<LocalAnalyticsSdk> analytics_;
+    std::unique_ptr<LocalPurchasingSdk> purchasing_;
 };
 
 // Creates the local SDKs and installs them in the game. Keep the result until the engine is gone.

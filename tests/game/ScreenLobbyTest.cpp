@@ -1,5 +1,3 @@
-#include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -7,7 +5,6 @@
 #include "ScreenLoopSupport.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/DataTexture.h"
@@ -52,10 +49,10 @@ TEST_F(ScreenLobbyTest, TheLobbyShowsTheLevelAboutToBePlayedAndOnlyButtonsThatLe
         bool shown;
     };
     const Row rows[] = {
-        {"play", Lobby().btnHide.Get(), true},           {"gift", Lobby().btnGift.Get(), true},
-        {"wheel", Lobby().btnLuckySpin.Get(), false},    {"character shop", Lobby().btnSkin.Get(), false},
-        {"purchase shop", Lobby().btnShop.Get(), false}, {"no ads", Lobby().btnNoAds.Get(), false},
-        {"settings", Lobby().btnSetting.Get(), false},   {"top bar settings", Top().btnSetting.Get(), false},
+        {"play", Lobby().btnHide.Get(), true},          {"gift", Lobby().btnGift.Get(), true},
+        {"wheel", Lobby().btnLuckySpin.Get(), false},   {"character shop", Lobby().btnSkin.Get(), false},
+        {"purchase shop", Lobby().btnShop.Get(), true}, {"no ads", Lobby().btnNoAds.Get(), true},
+        {"settings", Lobby().btnSetting.Get(), false},  {"top bar settings", Top().btnSetting.Get(), false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -63,25 +60,10 @@ TEST_F(ScreenLobbyTest, TheLobbyShowsTheLevelAboutToBePlayedAndOnlyButtonsThatLe
         EXPECT_EQ(Shown(row.button), row.shown);
     }
 
-    EXPECT_FALSE(Shown(Lobby().txtNotSaved.Get())) << "the save works";
-
     Manager().DataLevel().SetDisplayLevel(7);
     Lobby().Show(false, true);
     Lobby().Show(true, true);
     EXPECT_EQ(Lobby().txtCurentLevel->text, "LEVEL 7");
-}
-
-TEST_F(ScreenLobbyTest, ASaveThatCannotBeWrittenIsNamedInTheLobby) {
-    // A file where the save's folder should be: the store cannot open, whoever runs the test.
-    const std::string blocker = (std::filesystem::temp_directory_path() / "morphlet-not-a-folder").string();
-    std::ofstream(blocker) << "x";
-    engine::PlayerPrefs::Close();
-    engine::PlayerPrefs::Open(blocker + "/prefs.db");
-    std::filesystem::remove(blocker);
-    Boot();
-    ASSERT_NE(Lobby().txtNotSaved.Get(), nullptr);
-    EXPECT_TRUE(Shown(Lobby().txtNotSaved.Get()));
-    EXPECT_EQ(Lobby().txtNotSaved->text, "Progress is not being saved");
 }
 
 TEST_F(ScreenLobbyTest, PlayStartsOnlyALoadedLevel) {

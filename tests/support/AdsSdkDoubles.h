@@ -134,10 +134,23 @@ public:
         std::string name;
         std::map<std::string, std::string> values;
     };
+    struct Validation {
+        std::string publicKey, signature, purchaseData, price, currency;
+        std::map<std::string, std::string> parameters;
+    };
     std::vector<Event> events;
+    std::vector<Validation> validations;
     std::string GetDeviceId() const override { return "device-1"; }
     void SendEvent(const std::string& name, const std::map<std::string, std::string>& values) override {
         events.push_back({name, values});
+    }
+    void ValidateAndReportInAppPurchase(const std::string& publicKey, const std::string& signature,
+                                        const std::string& purchaseData, const std::string& price,
+                                        const std::string& currency,
+                                        const std::map<std::string, std::string>& parameters,
+                                        game::IPurchaseValidationReceiver* receiver) override {
+        validations.push_back({publicKey, signature, purchaseData, price, currency, parameters});
+        if (receiver) receiver->OnPurchaseValidated(true, "ok");
     }
 };
 

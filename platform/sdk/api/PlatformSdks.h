@@ -6,6 +6,7 @@ class IAdMediationSdk;
 class IAppOpenAdsSdk;
 class IAttributionSdk;
 class IAnalyticsSdk;
+class IPurchasingSdk;
 
 // The platform SDKs the game talks to, handed over by the platform at start-up (not owned). Any of
 // them may be absent: the game then logs once where it needs one and does without.
@@ -15,16 +16,19 @@ public:
     static IAppOpenAdsSdk* AppOpenAds() { return appOpenAds_; }
     static IAttributionSdk* Attribution() { return attribution_; }
     static IAnalyticsSdk* Analytics() { return analytics_; }
+    static IPurchasingSdk* Purchasing() { return purchasing_; }
 
     static void SetMediation(IAdMediationSdk* sdk) { mediation_ = sdk; }
     static void SetAppOpenAds(IAppOpenAdsSdk* sdk) { appOpenAds_ = sdk; }
     static void SetAttribution(IAttributionSdk* sdk) { attribution_ = sdk; }
     static void SetAnalytics(IAnalyticsSdk* sdk) { analytics_ = sdk; }
+    static void SetPurchasing(IPurchasingSdk* sdk) { purchasing_ = sdk; }
     static void Clear() {
         mediation_ = nullptr;
         appOpenAds_ = nullptr;
         attribution_ = nullptr;
         analytics_ = nullptr;
+        purchasing_ = nullptr;
     }
 
 private:
@@ -33,6 +37,7 @@ private:
     static inline IAppOpenAdsSdk* appOpenAds_ = nullptr;
     static inline IAttributionSdk* attribution_ = nullptr;
     static inline IAnalyticsSdk* analytics_ = nullptr;
+    static inline IPurchasingSdk* purchasing_ = nullptr;
 };
 
 }  // namespace game

@@ -1,0 +1,73 @@
+#include <sys/stat.h>
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/crypto/RsaKeys.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool WriteFile(const fs::path& path, const std::string& text, fs::perms perms) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) return false;
+    std::error_code ec;
+    fs::permissions(path, perms, fs::perm_options::replace, ec);
+    return !ec;
+}
+
+}  // namespace
+
+// Writes a key pair for the local store: store-private.pem for store.private_key_file, and
+// store-public.txt holding the Base64 public key for store.public_key.
+int main(int argc, char** argv) {
+    std::string out;
+    int bits = 2048;
+    bool force = false;
+    CLI::App cli{"morphlet-keygen: a key pair that signs and checks the local store's receipts"};
+    cli.add_option("--out", out, "Folder for store-private.pem and store-public.txt")->required();
+    cli.add_option("--bits", bits, "RSA key size; 2048 gives the 392-character public key")
+        ->check(CLI::IsMember({2048, 3072, 4096}));
+    cli.add_flag("--force", force, "Replace keys already in the folder");
+    CLI11_PARSE(cli, argc, argv);
+
+    const fs::path dir(out);
+    const fs::path privatePath = dir / "store-private.pem";
+    const fs::path publicPath = dir / "store-public.txt";
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (!fs::is_directory(dir, ec)) {
+        std::fprintf(stderr, "morphlet-keygen: cannot make the folder %s\n", dir.c_str());
+        return 1;
+    }
+    if (!force && (fs::exists(privatePath, ec) || fs::exists(publicPath, ec))) {
+        std::fprintf(stderr, "morphlet-keygen: %s already holds a key pair; --force replaces it\n",
+                     dir.c_str());
+        return 1;
+    }
+    const std::optional<engine::RsaPrivateKey> key = engine::RsaPrivateKey::Generate(bits);
+    const std::string pem = key ? key->ToPem() : std::string();
+    const std::string publicKey = key ? key->PublicKeyBase64Der() : std::string();
+    if (pem.empty() || publicKey.empty()) {
+        std::fprintf(stderr, "morphlet-keygen: OpenSSL could not make an RSA key\n");
+        return 1;
+    }
+    // The private key is for the owner alone from the first byte on.
+    const mode_t old = ::umask(077);
+    const bool wrotePrivate = WriteFile(privatePath, pem, fs::perms::owner_read | fs::perms::owner_write);
+    ::umask(old);
+    if (!wrotePrivate || !WriteFile(publicPath, publicKey + "\n",
+                                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                        fs::perms::others_read)) {
+        std::fprintf(stderr, "morphlet-keygen: cannot write the keys into %s\n", dir.c_str());
+        return 1;
+    }
+    std::printf("wrote %s (store.private_key_file) and %s (store.public_key, %zu characters)\n",
+                privatePath.c_str(), publicPath.c_str(), publicKey.size());
+    return 0;
+}

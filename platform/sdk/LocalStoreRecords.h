@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/sdk/api/PurchasingTypes.h"
+
+namespace platform {
+
+// The local store's own books, standing in for the store's servers: every transaction it has been
+// paid for, and whether the game has finished it. Kept in one JSON file that is replaced whole and
+// synced on every change, so a crash leaves either the old books or the new ones.
+class LocalStoreRecords {
+public:
+    struct Transaction {
+        std::string id;
+        std::string productId;  // store-specific
+        game::ProductType type = game::ProductType::Consumable;
+        std::string receipt;
+        bool finished = false;
+    };
+
+    explicit LocalStoreRecords(std::string path);
+
+    // Unreadable books are moved aside with a log line and the store starts empty.
+    void Load();
+    const std::vector<Transaction>& transactions() const { return transactions_; }
+    // The id the next transaction gets ("LOCAL.000042").
+    std::string NextId() const;
+    // Whether the change reached the disk; on false nothing changed.
+    bool Add(Transaction transaction);
+    bool Finish(const std::string& id);
+
+    const std::string& path() const { return path_; }
+
+private:
+    bool Save(const std::vector<Transaction>& transactions, long next) const;
+
+    std::string path_;
+    std::vector<Transaction> transactions_;
+    long next_ = 1;
+};
+
+}  // namespace platform
