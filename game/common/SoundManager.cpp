@@ -3,9 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/Helper.h"
-#include "game/flow/PlayerDataManager.h"
+#include "game/common/SoundSettings.h"
 
 namespace game {
 namespace {
@@ -23,20 +21,15 @@ void OutOfRange(const char* what, int value) {
 
 }  // namespace
 
-// Effects that play only with sound on read the setting at the moment they are played.
+// Effects that play only with sound on read the setting at the moment they are played: the
+// player's store keeps it in the preferences, where it is read here.
 bool SoundManager::SoundOn() {
-    if (GameManager::Instance)
-        if (game::PlayerDataManager* store = GameManager::Instance->PlayerDataManager())
-            return store->GetSoundSetting();
-    return engine::PlayerPrefs::GetInt(Helper::SoundSetting, 1) == 1;
+    return engine::PlayerPrefs::GetInt(SoundSettings::SoundKey, 1) == 1;
 }
 
 void SoundManager::Start() {
     bool sound = SoundOn();
-    bool music = engine::PlayerPrefs::GetInt(Helper::MusicSetting, 1) == 1;
-    if (GameManager::Instance)
-        if (game::PlayerDataManager* store = GameManager::Instance->PlayerDataManager())
-            music = store->GetMusicSetting();
+    const bool music = engine::PlayerPrefs::GetInt(SoundSettings::MusicKey, 1) == 1;
     SettingFxSound(sound);
     SettingMusic(music);
     isPlayFootStep = false;

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/common/SoundSettings.h"
+
 namespace game {
 
 // Storage keys, rewarded-ad placements and small helpers shared by the screens.
@@ -17,8 +19,8 @@ public:
     static constexpr const char* KEY = "KEY";
     static constexpr const char* CurrentRewardEndGame = "CurrentRewardEndGame";
     static constexpr const char* ProcessReceiveEndGame = "ProcessReceiveEndGame";
-    static constexpr const char* SoundSetting = "SoundSetting";
-    static constexpr const char* MusicSetting = "MusicSetting";
+    static constexpr const char* SoundSetting = SoundSettings::SoundKey;
+    static constexpr const char* MusicSetting = SoundSettings::MusicKey;
 
     static constexpr const char* video_shop_pet = "video_shop_pet";
     static constexpr const char* video_shop_skin = "video_shop_skin";

@@ -30,10 +30,6 @@
 namespace game {
 namespace {
 
-SoundManager* Sound() {
-    return SoundManager::Instance();
-}
-
 CameraController* Camera() {
     return GameManager::Instance ? GameManager::Instance->MainCamera() : nullptr;
 }
@@ -156,14 +152,17 @@ void MorphletController::SetTrigger(int hash) {
 
 // ---------------------------------------------------------------- transformation
 
+SoundManager* MorphletController::PlayerSfx() const {
+    return IsBot ? nullptr : SoundManager::Instance();
+}
+
 void MorphletController::CompareHerosTag(std::string_view tag, engine::GameObject* heroLootItem) {
     if (!gameConfig || isChangingMorphlet) return;
     const int form = IndexOf(gameConfig->TagMorphlet, tag);
     if (form < 0) return;
     SetHero(TypeMorphlet(form));
     isChangingMorphlet = true;
-    if (!IsBot)
-        if (SoundManager* sound = Sound()) sound->PlayChangeHero();
+    if (SoundManager* sound = PlayerSfx()) sound->PlayChangeHero();
     canCollisionWithBot_ = false;
     SetActiveFalseLoot(heroLootItem);
     if (MorphletLooter* looter = Looter()) {
@@ -261,8 +260,7 @@ void MorphletController::MorphletCorrespondingTrap(engine::Vector3 positionMove,
     };
     switch (currentTypeTrap) {
         case TypeTrap::Water:
-            if (!IsBot)
-                if (SoundManager* sound = Sound()) sound->PlayDown();
+            if (SoundManager* sound = PlayerSfx()) sound->PlayDown();
             moveEnterTrapTween = MoveInTrap({p.x, positionMove.y + 1.f, positionMove.z}, enterTrap);
             break;
         case TypeTrap::HighWall:
@@ -289,13 +287,11 @@ void MorphletController::MorphletCorrespondingTrap(engine::Vector3 positionMove,
 void MorphletController::MorphletUncorrespondingTrap(engine::Vector3 positionDie, engine::GameObject* trap) {
     switch (currentTypeTrap) {
         case TypeTrap::Water:
-            if (!IsBot)
-                if (SoundManager* sound = Sound()) sound->PlayDown();
+            if (SoundManager* sound = PlayerSfx()) sound->PlayDown();
             FallToDeath(positionDie);
             break;
         case TypeTrap::Abyss:
-            if (!IsBot)
-                if (SoundManager* sound = Sound()) sound->PlayBodyImpact();
+            if (SoundManager* sound = PlayerSfx()) sound->PlayBodyImpact();
             FallToDeath(positionDie);
             break;
         case TypeTrap::HighWall:
@@ -324,8 +320,7 @@ void MorphletController::FallToDeath(engine::Vector3 positionDie) {
 void MorphletController::DieOnTheSpot() {
     StartCoroutine(PlayFXHit(kHitFxTime));
     Die();
-    if (!IsBot)
-        if (SoundManager* sound = Sound()) sound->PlayBodyImpact();
+    if (SoundManager* sound = PlayerSfx()) sound->PlayBodyImpact();
 }
 
 void MorphletController::ChangeStateWhenExitTrap(engine::Vector3 positionMove) {
@@ -475,8 +470,7 @@ void MorphletController::SetCharacterWhenRevice(engine::Vector3 revivalPosition)
     game::GameController* level = GameController();
     if (level) level->isEndGame = false;
     StartCoroutine(DelayTrapWhenRevive(kReviveImmunity));
-    if (!IsBot)
-        if (SoundManager* sound = Sound()) sound->SetSoundWhenStartNewLevel();
+    if (SoundManager* sound = PlayerSfx()) sound->SetSoundWhenStartNewLevel();
     canCollisionWithBot_ = false;
     if (level) level->result = LevelResult::NotDecided;
     SetHero(TypeMorphlet::Egg);
@@ -535,8 +529,7 @@ engine::Coroutine MorphletController::DelayWin(float time) {
     }
     SetTrigger(AnimatorParameters::CHEER);
     co_await engine::WaitForSeconds{time};
-    if (!IsBot)
-        if (SoundManager* sound = Sound()) sound->PlaySoundWin();
+    if (SoundManager* sound = PlayerSfx()) sound->PlaySoundWin();
     if (game::GameController* still = GameController()) still->result = LevelResult::Win;
     if (GameManager::Instance) GameManager::Instance->EndCurrentLevel(LevelResult::Win);
     if (CameraController* camera = Camera()) camera->IsFollow = false;
@@ -547,8 +540,7 @@ engine::Coroutine MorphletController::DelayWin(float time) {
 // ---------------------------------------------------------------- two-player defeat
 
 void MorphletController::LoseWhen2vs2() {
-    if (!IsBot)
-        if (SoundManager* sound = Sound()) {
+    if (SoundManager* sound = PlayerSfx()) {
             sound->SetSoundWhenStartNewLevel();
             sound->StopBGM();
         }
@@ -570,8 +562,7 @@ void MorphletController::LoseWhen2vs2() {
 }
 
 void MorphletController::SetWhenLose2vs2(engine::Vector3 position) {
-    if (!IsBot)
-        if (SoundManager* sound = Sound()) sound->SetSoundWhenStartNewLevel();
+    if (SoundManager* sound = PlayerSfx()) sound->SetSoundWhenStartNewLevel();
     if (CameraController* camera = Camera()) camera->SetCameraWhenLose2Player(position);
     if (BossControll* boss = LevelBoss(); boss && boss->isBoxing) {
         boss->Init();

@@ -27,6 +27,7 @@ class GameController;
 class MapControll;
 class MorphletLooter;
 class MorphletMover;
+class SoundManager;
 
 // One form of the runner, at the index of its TypeMorphlet value.
 struct MorphletDict {
@@ -59,6 +60,9 @@ public:
     engine::Handle<engine::Collider> attackCollider;
     engine::Handle<MapControll> currentMapController;
     bool IsBot = false;
+
+    // Where this runner's own sounds go: none for the bot, which plays the race silently.
+    SoundManager* PlayerSfx() const;
 
     // Properties.
     bool IsMoveInTrap() const { return isMoveInTrap_; }

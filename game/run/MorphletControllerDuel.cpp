@@ -32,10 +32,6 @@ constexpr float kPunchWindow = 0.1f;
 constexpr float kPunchFxTime = 0.4f;
 constexpr int kSlowTapLevel = 10;
 
-SoundManager* Sound() {
-    return SoundManager::Instance();
-}
-
 UiController* Ui() {
     return GameManager::Instance ? GameManager::Instance->UiController() : nullptr;
 }
@@ -52,8 +48,7 @@ TapControll* Tap() {
 }  // namespace
 
 void MorphletController::MoveToBoxing() {
-    if (!IsBot)
-        if (SoundManager* sound = Sound()) sound->PlayJump_to_Boxing();
+    if (SoundManager* sound = PlayerSfx()) sound->PlayJump_to_Boxing();
     game::GameController* level = GameController();
     if (!IsBot) LevelReport::ReachFinish(level);
     if (level) {
@@ -140,8 +135,7 @@ engine::Coroutine MorphletController::DelayBtnTap(float time) {
 }
 
 void MorphletController::HitByBoss() {
-    if (!IsBot)
-        if (SoundManager* sound = Sound()) {
+    if (SoundManager* sound = PlayerSfx()) {
             sound->PlayPunchBody();
             sound->PlayBodyImpact();
         }
@@ -167,8 +161,7 @@ void MorphletController::LastAttackToKillBoss() {
 }
 
 engine::Coroutine MorphletController::DelayShowButtonKillBoss(float time) {
-    if (!IsBot)
-        if (SoundManager* sound = Sound()) sound->PlayBoxing_finish_him();
+    if (SoundManager* sound = PlayerSfx()) sound->PlayBoxing_finish_him();
     if (TapControll* tap = Tap())
         if (engine::Text* label = tap->Text.Get()) label->text = TapControll::kTextKill;
     UiController* ui = Ui();

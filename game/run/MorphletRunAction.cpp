@@ -10,8 +10,7 @@ namespace game {
 void MorphletRunAction::OnEnter() {
     runButAnimIdle = false;
     morphletController->SetTrigger(AnimatorParameters::RUN);
-    if (!morphletController->IsBot)
-        if (SoundManager* sound = SoundManager::Instance()) sound->PlayFootStep();
+    if (SoundManager* sound = morphletController->PlayerSfx()) sound->PlayFootStep();
 }
 
 void MorphletRunAction::OnUpdate() {
