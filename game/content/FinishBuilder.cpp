@@ -31,6 +31,7 @@ MapControll* BuildFinish(engine::Transform* parent, GameController& level, int p
     engine::GameObject* root = Node("Finish", parent, {0.f, 0.f, TrackLayout::kFirstSectionZ});
     auto* section = root->AddComponent<MapControll>();
     section->hasTrap = false;
+    section->length = kWinZ + DuelArenaLayout::kLength;
     section->numberPlayer = players;
     section->dataGame = level.gameConfig;
 

@@ -59,6 +59,7 @@ public:
         section_ = root_.AddComponent<MapControll>();
         section_->idTrap = int(kind_.trap);
         section_->numberPlayer = kind_.players;
+        section_->length = kind_.length;
         section_->dataGame = config_;
         content::TriggerBox(&root_, Tags::SET_MAP, {width_ * 2.f, TrackLayout::kTriggerHeight, 1.f},
                             {0.f, 0.f, TrackLayout::kSetMapZ});

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -94,6 +96,7 @@ void AutoPilot::Update() {
     GameManager* gm = GameManager::Instance;
     if (!gm || !finger_) return;
     phaseTime_ += engine::Time::unscaledDeltaTime;
+    if (Stalled(*gm)) return;
     if (releaseNext_) {
         finger_->Release(kFinger);
         releaseNext_ = false;
@@ -281,6 +284,28 @@ void AutoPilot::AfterEnd() {
     engine::Debug::LogWarning("AutoPilot: no end screen came up; loading the next level");
     phaseTime_ = 0.f;
     GameManager::Instance->LoadLevel();
+}
+
+bool AutoPilot::Stalled(GameManager& gm) {
+    const void* level = gm.CurrentLevelManager();
+    const int state = int(gm.GameStateController()->CurrentGameState());
+    const int screen = screens_.frontScreen();
+    if (level != stallLevel_ || state != stallState_ || screen != stallScreen_) {
+        stallLevel_ = level;
+        stallState_ = state;
+        stallScreen_ = screen;
+        stallTime_ = 0.f;
+        return false;
+    }
+    stallTime_ += engine::Time::unscaledDeltaTime;
+    if (stallTime_ < kStallLimit) return false;
+    engine::Debug::LogWarning(fmt::format(
+        "AutoPilot: nothing has moved on for {:.0f} s (state {}, screen {}); loading the level again",
+        kStallLimit, state, screen));
+    stallTime_ = 0.f;
+    LiftFinger();
+    gm.LoadLevel();
+    return true;
 }
 
 // ---------------------------------------------------------------- finger

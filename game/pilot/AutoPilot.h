@@ -17,6 +17,7 @@ class Button;
 namespace game {
 
 class GameController;
+class GameManager;
 class MapControll;
 class MorphletController;
 
@@ -36,6 +37,9 @@ public:
     static constexpr float kLobbyWait = 0.3f;        // seconds of lobby before the tap
     static constexpr float kGiveUpOnScreens = 10.f;  // an end of level with no screen to press on
     static constexpr int kNoAdsFromLevel = 3;        // the pilot buys the ads away from this level on
+    // Seconds with the same state, level and screen in front before the pilot reloads the level: far
+    // longer than any level or screen lasts.
+    static constexpr float kStallLimit = 180.f;
 
     AutoPilot(PilotFinger* finger, PilotSettings settings);
 
@@ -58,6 +62,8 @@ private:
     void InLobby();
     void InRun(GameController& level, MorphletController& runner);
     void AfterEnd();
+    // Whether nothing has changed for kStallLimit seconds (then the level is loaded again).
+    bool Stalled(GameManager& gm);
 
     // The nearest section whose pads lie ahead of the runner and show their forms.
     MapControll* ComingSection(const GameController& level, float runnerZ) const;
@@ -83,6 +89,10 @@ private:
     bool fingerDown_ = false;
     bool releaseNext_ = false;
     engine::Vector2 fingerAt_;
+    const void* stallLevel_ = nullptr;
+    int stallState_ = -1;
+    int stallScreen_ = -1;
+    float stallTime_ = 0.f;
     int playPresses_ = 0;
     bool noAdsPressed_ = false;
     int sectionsChosen_ = 0;

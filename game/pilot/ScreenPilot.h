@@ -37,6 +37,8 @@ public:
     // Whether a rewarded video can be shown now: online and a video loaded.
     static bool CanShowVideo();
 
+    // The screen or popup the pilot saw in front at its last frame (0: none).
+    int frontScreen() const { return int(screen_); }
     int revives() const { return revives_; }
     int retries() const { return retries_; }
     int collects() const { return collects_; }

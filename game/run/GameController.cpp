@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "game/common/PrefabStorage.h"
@@ -21,6 +25,24 @@ constexpr int kEnemyTemplate = 4;
 
 MorphletController* GameController::Player() const {
     return morphleter.Get();
+}
+
+bool GameController::IsOffTrack(engine::Vector3 position) const {
+    constexpr float kFallDepth = 5.f;
+    float groundY = transform()->position().y;  // the start ground, before the first section
+    float sectionZ = -std::numeric_limits<float>::infinity();
+    float endZ = -std::numeric_limits<float>::infinity();
+    for (const auto& handle : map) {
+        const MapControll* section = handle.Get();
+        if (!section) continue;
+        const engine::Vector3 at = section->transform()->position();
+        endZ = std::max(endZ, at.z + section->length);
+        if (at.z <= position.z && at.z > sectionZ) {
+            sectionZ = at.z;
+            groundY = at.y;
+        }
+    }
+    return position.y < groundY - kFallDepth || (std::isfinite(endZ) && position.z > endZ);
 }
 
 void GameController::Start() {

@@ -42,6 +42,9 @@ public:
     bool isEndGame = false;
 
     MorphletController* Player() const;
+    // Below the ground of the section it is over (by more than a fall would leave a runner standing),
+    // or past the end of the last section.
+    bool IsOffTrack(engine::Vector3 position) const;
     engine::Color GroundColor() const { return ColorGround; }
 
     void Start() override;

@@ -22,6 +22,7 @@ class MapControll : public engine::Component, public IRandom<int> {
 public:
     int idTrap = 0;
     bool hasTrap = true;
+    float length = 0.f;  // how far the section's ground runs along z from its start
     int numberPlayer = 1;
     std::vector<engine::Handle<engine::GameObject>> ListLoot;
     engine::Handle<engine::GameObject> LootParent;

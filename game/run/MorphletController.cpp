@@ -106,6 +106,20 @@ bool MorphletController::IsOnePlayerLevel() const {
 
 void MorphletController::Update() {
     morphletFSM->Update();
+    CheckOnTrack();
+}
+
+void MorphletController::CheckOnTrack() {
+    game::GameController* level = GameController();
+    if (!level || !level->isStartGame || level->isEndGame) return;
+    // Only a runner moving on its own: falls and other trap moves end in their own way.
+    const MorphletState state = morphletFSM->CurrentState();
+    if (state != MorphletState::Run && state != MorphletState::Specific) return;
+    const engine::Vector3 p = transform()->position();
+    if (!level->IsOffTrack(p)) return;
+    engine::Debug::LogWarning(
+        fmt::format("{} left the track at ({:.1f}, {:.1f}, {:.1f}); it dies", name(), p.x, p.y, p.z));
+    Die();
 }
 
 void MorphletController::LateUpdate() {

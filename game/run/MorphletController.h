@@ -94,6 +94,8 @@ public:
     const engine::Tween& MoveExitTrapTween() const { return moveExitTrapTween; }
 
     void Update() override;
+    // A runner that has left the track dies as in a fall, so no level runs on for ever.
+    void CheckOnTrack();
     void LateUpdate() override;
     void FixedUpdate() override;
 

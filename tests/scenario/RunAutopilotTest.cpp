@@ -79,5 +79,17 @@ TEST_F(RunAutopilotTest, TheSkillIsTheChanceOfAPassingPad) {
     EXPECT_LT(share, 0.75);
 }
 
+// A lobby whose play button never answers: the pilot does not wait there for ever but loads the
+// level again once nothing has moved on for its stall limit.
+TEST_F(RunAutopilotTest, APilotStuckOnAScreenLoadsTheLevelAgain) {
+    BootGame();
+    game::AutoPilot::Install(*finger_, {1.f, 1});
+    Manager().UiController()->UiMainLobby->BtnPlay()->interactable = false;
+    TickSeconds(game::AutoPilot::kStallLimit - 5.f);
+    EXPECT_FALSE(Manager().IsLevelLoading());
+    EXPECT_EQ(State(), game::GameState::LOBBY);
+    EXPECT_TRUE(TickUntil([] { return Manager().IsLevelLoading(); }, 10.f));
+}
+
 }  // namespace
 }  // namespace run_scenario
