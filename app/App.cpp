@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/AppPaths.h"
+#include "app/DataDirLock.h"
 #include "app/EngineSetup.h"
 #include "app/RunReport.h"
 #include "app/ScriptedFinger.h"
@@ -32,6 +33,7 @@ App::~App() {
 bool App::Boot() {
     dataDir_ = AppPaths::DataDir(options_.dataDir);
     AppPaths::EnsureDir(dataDir_);
+    if (!LockDataDir()) return false;
     // Without settings of their own, players get the example ones: the local SDKs accept any
     // well-formed ids, so ads work out of the box.
     if (!engine::Settings::Load(AppPaths::ConfigPath(options_.configPath))) {
@@ -56,6 +58,27 @@ bool App::Boot() {
     if (options_.autoplay) {
         finger_ = std::make_unique<ScriptedFinger>(headless_ ? &headless_->input() : nullptr);
         game::AutoPilot::Install(*finger_, {options_.skill, options_.seed});
+    }
+    return true;
+}
+
+// Two instances on one save would each overwrite the other's progress without a word.
+bool App::LockDataDir() {
+    lock_ = std::make_unique<DataDirLock>();
+    switch (lock_->Acquire(dataDir_)) {
+        case DataDirLock::Result::Locked:
+            return true;
+        case DataDirLock::Result::HeldByAnother:
+            engine::Debug::LogError("the data folder " + dataDir_ + " is in use by another instance");
+            std::fprintf(stderr,
+                         "morphlet: the data folder %s is in use by another running instance; close it or "
+                         "give this one another folder with --data-dir\n",
+                         dataDir_.c_str());
+            return false;
+        case DataDirLock::Result::Unavailable:
+            // Nothing can be saved there either; the store says so and the game goes on.
+            engine::Debug::LogWarning("cannot lock the data folder (" + lock_->error() + ")");
+            return true;
     }
     return true;
 }

@@ -14,6 +14,7 @@ class LocalSdks;
 
 namespace app {
 
+class DataDirLock;
 class RunReport;
 class HeadlessBackends;
 class ScriptedFinger;
@@ -28,6 +29,7 @@ public:
 
 private:
     bool Boot();
+    bool LockDataDir();
     int RunHeadless();
     int RunWindow();
     bool ShouldStop() const;
@@ -35,6 +37,7 @@ private:
     void Shutdown();
 
     AppOptions options_;
+    std::unique_ptr<DataDirLock> lock_;  // first member, so it is released last
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<RunReport> report_;
     std::unique_ptr<HeadlessBackends> headless_;

@@ -2,8 +2,12 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -11,6 +15,8 @@
 
 namespace engine {
 
+// Built and owned by the main thread; while queued or running only the worker touches its handle,
+// body and file, and it is handed back through the finished list.
 struct WebRequests::Transfer {
     uint64_t id = 0;
     CURL* easy = nullptr;
@@ -18,7 +24,7 @@ struct WebRequests::Transfer {
     std::string body;
     size_t maxBytes = 0;
     bool overLimit = false;
-    bool cancelled = false;
+    std::atomic<bool> cancelled{false};
     std::string path;  // download target
     std::string tempPath;
     FILE* file = nullptr;
@@ -29,17 +35,34 @@ namespace {
 bool IsWebUrl(const std::string& url) {
     return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
 }
+
+// Zero or less must not reach libcurl, where it means "wait for ever".
+long TotalTimeoutMs(long asked) {
+    return asked > 0 ? std::min(asked, WebOptions::kMaxTimeoutMs) : WebOptions::kDefaultTimeoutMs;
+}
+
+constexpr long kConnectTimeoutMs = 10000;
+constexpr int kWorkerPollMs = 100;  // the worker wakes at once for new requests; this is only a backstop
 }  // namespace
 
 WebRequests::WebRequests() {
     static bool globalInit = (curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK);
     if (!globalInit) Debug::LogError("libcurl failed to initialise; web requests will fail");
     multi_ = curl_multi_init();
+    if (multi_) worker_ = std::thread([this] { WorkerLoop(); });
 }
 
 WebRequests::~WebRequests() {
+    if (worker_.joinable()) {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        curl_multi_wakeup(multi_);
+        worker_.join();
+    }
+    // The worker has taken every handle out of the multi handle.
     for (auto& [id, t] : transfers_) {
-        curl_multi_remove_handle(multi_, t->easy);
         curl_easy_cleanup(t->easy);
         if (t->file) {
             std::fclose(t->file);
@@ -85,15 +108,18 @@ uint64_t WebRequests::Begin(std::unique_ptr<Transfer> t, const std::string& url,
     };
     if (!IsWebUrl(url)) return failNow("only http and https addresses are allowed");
     if (Application::forcedOffline()) return failNow("offline");
-    if (!multi_ || !t->easy) return failNow("web requests are not available");
+    if (!multi_ || !worker_.joinable() || !t->easy) return failNow("web requests are not available");
     CURL* e = t->easy;
     t->maxBytes = o.maxBytes;
+    const long timeoutMs = TotalTimeoutMs(o.timeoutMs);
+    const bool secure = url.rfind("https://", 0) == 0;
     curl_easy_setopt(e, CURLOPT_URL, url.c_str());
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, o.timeoutMs);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, std::min(o.timeoutMs, 10000L));
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, std::min(timeoutMs, kConnectTimeoutMs));
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // What was asked for over TLS must not come back in the clear.
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, long(o.maxRedirects));
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(o.maxBytes));
@@ -101,8 +127,18 @@ uint64_t WebRequests::Begin(std::unique_ptr<Transfer> t, const std::string& url,
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
     curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
     curl_easy_setopt(e, CURLOPT_USERAGENT, "morphlet/" MORPHLET_VERSION);
-    if (curl_multi_add_handle(multi_, e) != CURLM_OK) return failNow("could not queue the request");
+    if (!o.caBundle.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, o.caBundle.c_str());
+#if LIBCURL_VERSION_NUM >= 0x075700  // 7.87.0
+    // Closing never waits for a name look-up still running in its thread.
+    curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
+#endif
+    Transfer* raw = t.get();
     transfers_[id] = std::move(t);
+    {
+        std::lock_guard lock(mutex_);
+        queued_.push_back(raw);
+    }
+    curl_multi_wakeup(multi_);
     return id;
 }
 
@@ -163,6 +199,47 @@ void WebRequests::Cancel(uint64_t id) {
     if (it != transfers_.end()) it->second->cancelled = true;
 }
 
+void WebRequests::WorkerLoop() {
+    std::set<Transfer*> running;
+    for (;;) {
+        std::vector<Transfer*> added;
+        {
+            std::lock_guard lock(mutex_);
+            if (stopping_) break;
+            added.swap(queued_);
+        }
+        for (Transfer* t : added) {
+            if (curl_multi_add_handle(multi_, t->easy) == CURLM_OK)
+                running.insert(t);
+            else
+                Finish(t, CURLE_FAILED_INIT);
+        }
+        int stillRunning = 0;
+        curl_multi_perform(multi_, &stillRunning);
+        std::vector<std::pair<Transfer*, int>> ended;
+        int left = 0;
+        while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+            if (msg->msg != CURLMSG_DONE) continue;
+            Transfer* t = nullptr;
+            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+            if (t) ended.emplace_back(t, int(msg->data.result));
+        }
+        // A cancelled transfer stops at once instead of running to its timeout.
+        for (Transfer* t : running)
+            if (t->cancelled &&
+                std::none_of(ended.begin(), ended.end(), [t](auto& e) { return e.first == t; }))
+                ended.emplace_back(t, CURLE_ABORTED_BY_CALLBACK);
+        for (auto& [t, code] : ended) {
+            curl_multi_remove_handle(multi_, t->easy);
+            running.erase(t);
+            Finish(t, code);
+        }
+        curl_multi_poll(multi_, nullptr, 0, kWorkerPollMs, nullptr);
+    }
+    for (Transfer* t : running)
+        curl_multi_remove_handle(multi_, t->easy);
+}
+
 void WebRequests::Finish(Transfer* t, int code) {
     WebResponse r;
     curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &r.status);
@@ -190,13 +267,30 @@ void WebRequests::Finish(Transfer* t, int code) {
     } else {
         r.body = std::move(t->body);
     }
-    if (!r.ok && !t->cancelled) Debug::LogWarning(fmt::format("web request failed: {}", r.error));
-    WebCallback done = t->cancelled ? nullptr : std::move(t->done);
-    uint64_t id = t->id;
-    curl_multi_remove_handle(multi_, t->easy);
-    curl_easy_cleanup(t->easy);
-    transfers_.erase(id);
-    if (done) done(r);
+    {
+        std::lock_guard lock(mutex_);
+        finished_.push_back({t->id, std::move(r)});
+    }
+    finishedSignal_.notify_all();
+}
+
+void WebRequests::DeliverFinished() {
+    std::vector<Done> done;
+    {
+        std::lock_guard lock(mutex_);
+        done.swap(finished_);
+    }
+    // Callbacks may start new requests; each runs after its transfer is gone.
+    for (Done& d : done) {
+        auto it = transfers_.find(d.id);
+        if (it == transfers_.end()) continue;
+        std::unique_ptr<Transfer> t = std::move(it->second);
+        transfers_.erase(it);
+        curl_easy_cleanup(t->easy);
+        if (t->cancelled) continue;
+        if (!d.response.ok) Debug::LogWarning(fmt::format("web request failed: {}", d.response.error));
+        if (t->done) t->done(d.response);
+    }
 }
 
 void WebRequests::OnWebPoll() {
@@ -204,30 +298,16 @@ void WebRequests::OnWebPoll() {
     failedEarly_.clear();
     for (auto& [fn, r] : early)
         if (fn) fn(r);
-    if (transfers_.empty()) return;
-    int running = 0;
-    curl_multi_perform(multi_, &running);
-    int left = 0;
-    std::vector<std::pair<Transfer*, int>> finished;
-    while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
-        if (msg->msg != CURLMSG_DONE) continue;
-        Transfer* t = nullptr;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
-        if (t) finished.emplace_back(t, int(msg->data.result));
-    }
-    // Callbacks may start new requests; they run after the scan.
-    for (auto& [t, code] : finished)
-        Finish(t, code);
+    if (!transfers_.empty()) DeliverFinished();
 }
 
 void WebRequests::PollUntilIdle(long maxWaitMs) {
-    long waited = 0;
-    while ((!transfers_.empty() || !failedEarly_.empty()) && waited < maxWaitMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxWaitMs);
+    for (;;) {
         OnWebPoll();
-        if (transfers_.empty()) break;
-        int numfds = 0;
-        curl_multi_wait(multi_, nullptr, 0, 20, &numfds);
-        waited += 20;
+        if (transfers_.empty() && failedEarly_.empty()) break;
+        std::unique_lock lock(mutex_);
+        if (!finishedSignal_.wait_until(lock, deadline, [this] { return !finished_.empty(); })) break;
     }
     OnWebPoll();
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -21,16 +24,22 @@ struct WebResponse {
 };
 
 struct WebOptions {
+    // The whole transfer, connection included; 0 or less means the default, never "no limit".
     long timeoutMs = 10000;
     size_t maxBytes = 8u << 20;
     int maxRedirects = 5;
+    std::string caBundle;  // certificates to trust instead of the system's (tests, private servers)
+
+    static constexpr long kDefaultTimeoutMs = 10000;
+    static constexpr long kMaxTimeoutMs = 120000;
 };
 
 using WebCallback = std::function<void(const WebResponse&)>;
 
-// Web requests on libcurl's multi interface, polled once per frame on the main thread;
-// results are delivered there. Only http and https; a size cap and a timeout on every
-// request; no request waits on the main thread.
+// Web requests on libcurl's multi interface. The transfers run on a worker thread, so that name
+// look-ups, certificate loading and TLS handshakes never stall a frame; results are handed back
+// and their callbacks run on the main thread in OnWebPoll. Only http and https (a redirect never
+// leaves https for http); a size cap and a bounded total time on every request.
 class WebRequests : public EngineModule {
 public:
     WebRequests();
@@ -55,14 +64,29 @@ public:
 
 private:
     struct Transfer;
+    struct Done {
+        uint64_t id;
+        WebResponse response;
+    };
     uint64_t Begin(std::unique_ptr<Transfer> t, const std::string& url, const WebOptions& options);
-    void Finish(Transfer* t, int curlCode);
+    void WorkerLoop();
+    void Finish(Transfer* t, int curlCode);  // on the worker
+    void DeliverFinished();                  // on the main thread
     static size_t OnWrite(char* data, size_t size, size_t count, void* user);
 
     void* multi_ = nullptr;
+    // Main thread only: every transfer until its callback has run.
     std::map<uint64_t, std::unique_ptr<Transfer>> transfers_;
     std::vector<std::pair<WebCallback, WebResponse>> failedEarly_;
     uint64_t nextId_ = 1;
+
+    // Shared with the worker, under mutex_.
+    std::mutex mutex_;
+    std::condition_variable finishedSignal_;
+    std::vector<Transfer*> queued_;
+    std::vector<Done> finished_;
+    bool stopping_ = false;
+    std::thread worker_;
 };
 
 }  // namespace engine

@@ -14,6 +14,8 @@ public:
     static bool Open(const std::string& path) { return Store().Open(path); }
     static void Close() { Store().Close(); }
     static bool IsOpen() { return Store().IsOpen(); }
+    // The save file cannot take changes this run; they are kept in memory only.
+    static bool IsUnsaved() { return Store().IsUnsaved(); }
 
     // Getting a key stored with another type returns the caller's default.
     static void SetInt(std::string_view key, int value) { Store().SetInt(key, value); }

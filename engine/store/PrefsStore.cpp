@@ -2,10 +2,17 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cassert>
+#include <cctype>
+#include <cfloat>
+#include <climits>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
+
+#include <unistd.h>
 
 #include "engine/core/Debug.h"
 
@@ -15,6 +22,7 @@ namespace fs = std::filesystem;
 struct PrefsOpenFailure {
     bool badFile = false;  // the file's content is unusable, as opposed to the file being unavailable
     std::string reason;
+    int code = SQLITE_OK;
 };
 
 namespace {
@@ -38,14 +46,14 @@ constexpr const char* kSelectAllSql = "SELECT type, ival, fval, sval, key FROM p
 // Another instance holding the lock should make us wait a little, not give up at once.
 constexpr int kBusyTimeoutMs = 250;
 
-// Only errors that say the file itself is unusable justify moving it aside: a busy, full or
-// failing disk would leave the player's progress behind in a renamed file for nothing.
+// Only errors that say the file's content is unusable justify moving it aside: a busy, full or
+// failing disk, or a file we may not open or write, would leave the player's progress behind in a
+// renamed file for nothing.
 bool IsBadFileCode(int rc) {
     switch (rc & 0xff) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
         case SQLITE_FORMAT:
-        case SQLITE_CANTOPEN:
         case SQLITE_ERROR:  // our fixed statements only fail this way on a table of another shape
             return true;
         default:
@@ -53,9 +61,34 @@ bool IsBadFileCode(int rc) {
     }
 }
 
+// The file, its folder or its journal refuse writes: nothing will be saved however often we try.
+bool IsUnwritableCode(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A file name as the path of a "file:" URI.
+std::string UriPath(const std::string& path) {
+    std::string out;
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-' || c == '~')
+            out += char(c);
+        else
+            out += fmt::format("%{:02X}", c);
+    }
+    return out;
+}
+
 OpenFailure FailureOf(sqlite3* db, int rc, std::string_view step) {
     return {IsBadFileCode(rc),
-            fmt::format("{}: {} (code {})", step, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), rc)};
+            fmt::format("{}: {} (code {})", step, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), rc), rc};
 }
 
 int BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
@@ -68,15 +101,35 @@ std::string ColumnText(sqlite3_stmt* stmt, int column) {
     return text ? std::string(text, size_t(sqlite3_column_bytes(stmt, column))) : std::string();
 }
 
+// Another program (or a damaged disk) may have stored any 64-bit integer or double: what does not
+// fit the type the game reads is clamped, so no number read here can overflow what is done with it.
+int ClampedInt(sqlite3_stmt* stmt, int column) {
+    const sqlite3_int64 stored = sqlite3_column_int64(stmt, column);
+    const sqlite3_int64 clamped = std::clamp<sqlite3_int64>(stored, INT_MIN, INT_MAX);
+    if (clamped != stored)
+        Debug::LogWarning(
+            fmt::format("PlayerPrefs: stored integer {} is out of range; read as {}", stored, clamped));
+    return int(clamped);
+}
+
+float ClampedFloat(sqlite3_stmt* stmt, int column) {
+    const double stored = sqlite3_column_double(stmt, column);
+    const double clamped = std::isfinite(stored) ? std::clamp<double>(stored, -FLT_MAX, FLT_MAX) : stored;
+    if (clamped != stored)
+        Debug::LogWarning(
+            fmt::format("PlayerPrefs: stored number {} is out of range; read as {}", stored, clamped));
+    return float(clamped);
+}
+
 // Reads type, ival, fval, sval from the given first column; false for a type this build does not know.
 template <typename Value>
 bool ReadValue(sqlite3_stmt* stmt, int first, Value& out) {
     switch (sqlite3_column_int(stmt, first)) {
         case kInt:
-            out = int(sqlite3_column_int64(stmt, first + 1));
+            out = ClampedInt(stmt, first + 1);
             return true;
         case kFloat:
-            out = float(sqlite3_column_double(stmt, first + 2));
+            out = ClampedFloat(stmt, first + 2);
             return true;
         case kString:
             out = ColumnText(stmt, first + 3);
@@ -108,7 +161,7 @@ bool QuickCheck(sqlite3* db, OpenFailure& failure) {
         return false;
     }
     if (verdict != "ok") {
-        failure = {true, "quick check: " + verdict};
+        failure = {true, "quick check: " + verdict, SQLITE_CORRUPT};
         return false;
     }
     return true;
@@ -163,7 +216,8 @@ bool PrefsStore::Open(const std::string& path) {
     if (OpenFile(path, failure)) return true;
 
     std::error_code ec;
-    if (failure.badFile && fs::is_regular_file(path, ec)) {
+    const bool isFile = fs::is_regular_file(path, ec);
+    if (failure.badFile && isFile) {
         const std::string movedTo = MoveFileAside(path);
         if (!movedTo.empty()) {
             Debug::LogError(
@@ -172,11 +226,56 @@ bool PrefsStore::Open(const std::string& path) {
                             path, failure.reason, movedTo));
             if (OpenFile(path, failure)) return true;
         }
+    } else if (isFile) {
+        // Not damaged, only out of reach for writing: show the player what it holds.
+        OpenFailure readFailure;
+        if (OpenReadOnlyCopy(path, readFailure)) {
+            MarkUnsaved(failure.reason);
+            return true;
+        }
     }
     Debug::LogError(fmt::format("PlayerPrefs: cannot open store \"{}\" ({}); values are kept in memory only",
                                 path, failure.reason));
     OpenInMemory();
+    unsaved_ = !path.empty();
     return false;
+}
+
+bool PrefsStore::OpenReadOnlyCopy(const std::string& path, OpenFailure& failure) {
+    assert(db_ == nullptr);
+    path_ = path;
+    // Immutable: no lock, journal or shared-memory file is created or needed beside the file.
+    const std::string uri = "file:" + UriPath(path) + "?immutable=1";
+    int rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    bool ok = rc == SQLITE_OK;
+    if (!ok) failure = FailureOf(db_, rc, "open read-only");
+    if (ok) {
+        sqlite3_extended_result_codes(db_, 1);
+        ok = QuickCheck(db_, failure) && LoadAll(failure);
+    }
+    if (!ok) Close();
+    return ok;
+}
+
+// A write rolled back at once: the only sure test that the file, its folder and its journal take writes.
+bool PrefsStore::ProbeWrite(OpenFailure& failure) {
+    int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db_, "INSERT OR REPLACE INTO prefs(key, type) VALUES(char(1), 0)", nullptr, nullptr,
+                          nullptr);
+    if (rc != SQLITE_OK) failure = FailureOf(db_, rc, "write test");
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return rc == SQLITE_OK;
+}
+
+void PrefsStore::MarkUnsaved(std::string_view reason) {
+    if (unsaved_) return;
+    unsaved_ = true;
+    Debug::LogError(
+        fmt::format("PlayerPrefs: store \"{}\" cannot be written ({}); it is left as it is and "
+                    "changes are kept in memory for this run only",
+                    path_, reason));
 }
 
 bool PrefsStore::OpenFile(const std::string& path, OpenFailure& failure) {
@@ -184,7 +283,7 @@ bool PrefsStore::OpenFile(const std::string& path, OpenFailure& failure) {
     path_ = path;
     // SQLite would take an empty name as a private temporary file and lose everything on close.
     if (path.empty()) {
-        failure = {false, "no file name given"};
+        failure = {false, "no file name given", SQLITE_CANTOPEN};
         return false;
     }
     std::error_code ec;
@@ -192,11 +291,19 @@ bool PrefsStore::OpenFile(const std::string& path, OpenFailure& failure) {
     if (!parent.empty() && !fs::exists(parent, ec)) {
         fs::create_directories(parent, ec);
         if (ec) {
-            failure = {false, fmt::format("cannot create folder \"{}\": {}", parent.string(), ec.message())};
+            failure = {false, fmt::format("cannot create folder \"{}\": {}", parent.string(), ec.message()),
+                       SQLITE_CANTOPEN};
             return false;
         }
     }
 
+    // SQLite would open such a file read-only and still leave its journal files beside it.
+    if (fs::exists(path, ec) && (::access(path.c_str(), W_OK) != 0 ||
+                                 ::access((parent.empty() ? fs::path(".") : parent).c_str(), W_OK) != 0)) {
+        failure = {false, fmt::format("the file or its folder is read-only: {}", std::strerror(errno)),
+                   SQLITE_READONLY};
+        return false;
+    }
     int rc = sqlite3_open_v2(path.c_str(), &db_,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     bool ok = rc == SQLITE_OK;
@@ -208,17 +315,24 @@ bool PrefsStore::OpenFile(const std::string& path, OpenFailure& failure) {
     }
     // Nothing is written to an existing file before it has proved usable, so one moved aside stays as it was.
     if (ok) ok = Exec(db_, kSchemaSql, failure) && Prepare(failure) && LoadAll(failure);
-    if (ok) {
-        UseWal(db_, path);
-        ok = Exec(db_, "PRAGMA synchronous=NORMAL", failure);
-    }
     if (!ok) {
         Close();
         return false;
     }
-    if (sqlite3_db_readonly(db_, "main") == 1)
-        Debug::LogError(
-            fmt::format("PlayerPrefs: store \"{}\" is read-only; changes will not be kept", path));
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        MarkUnsaved("the file is read-only");
+        return true;
+    }
+    OpenFailure probe;
+    if (!ProbeWrite(probe) && IsUnwritableCode(probe.code)) {
+        MarkUnsaved(probe.reason);
+        return true;
+    }
+    UseWal(db_, path);
+    if (!Exec(db_, "PRAGMA synchronous=NORMAL", failure)) {
+        Close();
+        return false;
+    }
     return true;
 }
 
@@ -296,6 +410,7 @@ void PrefsStore::Close() {
     batchDepth_ = 0;
     batchFailed_ = false;
     inMemory_ = false;
+    unsaved_ = false;
     path_.clear();
     values_.clear();
 }
@@ -316,7 +431,7 @@ void PrefsStore::Write(std::string_view key, Value value) {
         Debug::LogError(fmt::format("PlayerPrefs: set \"{}\" dropped; its group of changes failed", key));
         return;
     }
-    if (upsert_) {
+    if (upsert_ && !unsaved_) {
         sqlite3_stmt* stmt = upsert_.get();
         BindText(stmt, 1, key);
         sqlite3_bind_int(stmt, 2, int(value.index()) + 1);
@@ -334,7 +449,7 @@ void PrefsStore::Write(std::string_view key, Value value) {
             sqlite3_bind_null(stmt, 5);
         const int rc = sqlite3_step(stmt);
         sqlite3_reset(stmt);
-        if (rc != SQLITE_DONE) {
+        if (rc != SQLITE_DONE && !KeepUnsaved(rc)) {
             ReportWriteFailure(fmt::format("set \"{}\"", key), rc);
             Reload(key);
             return;
@@ -344,6 +459,14 @@ void PrefsStore::Write(std::string_view key, Value value) {
         it->second = std::move(value);
     else
         values_.emplace(std::string(key), std::move(value));
+}
+
+bool PrefsStore::KeepUnsaved(int rc) {
+    if (!IsUnwritableCode(rc)) return false;
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (batchDepth_ > 0) batchFailed_ = true;
+    MarkUnsaved(fmt::format("{} (code {})", sqlite3_errmsg(db_), rc));
+    return true;
 }
 
 void PrefsStore::ReportWriteFailure(std::string_view what, int rc) {
@@ -356,6 +479,8 @@ void PrefsStore::ReportWriteFailure(std::string_view what, int rc) {
 }
 
 void PrefsStore::ReloadAll() {
+    // Kept in memory only, the values are all there is; the file would bring back older ones.
+    if (unsaved_) return;
     OpenFailure failure;
     if (db_ && !LoadAll(failure))
         Debug::LogError("PlayerPrefs: could not re-read the store: " + failure.reason);
@@ -363,7 +488,7 @@ void PrefsStore::ReloadAll() {
 
 bool PrefsStore::Begin() {
     EnsureOpen();
-    if (!db_) return false;
+    if (!db_ || unsaved_) return false;  // nothing could reach the file together
     if (batchDepth_++ > 0) return !batchFailed_;
     batchFailed_ = false;
     const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
@@ -467,12 +592,12 @@ bool PrefsStore::HasKey(std::string_view key) {
 
 void PrefsStore::DeleteKey(std::string_view key) {
     EnsureOpen();
-    if (remove_) {
+    if (remove_ && !unsaved_) {
         sqlite3_stmt* stmt = remove_.get();
         BindText(stmt, 1, key);
         const int rc = sqlite3_step(stmt);
         sqlite3_reset(stmt);
-        if (rc != SQLITE_DONE) {
+        if (rc != SQLITE_DONE && !KeepUnsaved(rc)) {
             ReportWriteFailure(fmt::format("delete \"{}\"", key), rc);
             Reload(key);
             return;
@@ -483,10 +608,10 @@ void PrefsStore::DeleteKey(std::string_view key) {
 
 void PrefsStore::DeleteAll() {
     EnsureOpen();
-    if (removeAll_) {
+    if (removeAll_ && !unsaved_) {
         const int rc = sqlite3_step(removeAll_.get());
         sqlite3_reset(removeAll_.get());
-        if (rc != SQLITE_DONE) {
+        if (rc != SQLITE_DONE && !KeepUnsaved(rc)) {
             ReportWriteFailure("delete all keys", rc);
             OpenFailure failure;
             if (!LoadAll(failure))

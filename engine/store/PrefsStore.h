@@ -27,13 +27,17 @@ public:
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
 
-    // Opens (creating it and its folder if missing) the store file. A file that cannot be opened,
-    // fails its quick check or is no database is renamed to "<path>.corrupt-<unix time>" and a fresh
-    // store starts. Returns false only when no file store could be had; values then live in memory.
+    // Opens (creating it and its folder if missing) the store file. A file that opens but fails its
+    // quick check or is no database is renamed to "<path>.corrupt-<unix time>" and a fresh store
+    // starts. A file that cannot be opened or written (permissions, a read-only file or folder) is
+    // never touched: it is read if it can be, and changes are then kept in memory only (see
+    // IsUnsaved). Returns false only when no file could be read; values then live in memory.
     bool Open(const std::string& path);
     void Close();
     bool IsOpen() const { return db_ != nullptr && !inMemory_; }
     const std::string& Path() const { return path_; }
+    // A file store was asked for, but changes cannot reach it: they live in memory for this run.
+    bool IsUnsaved() const { return unsaved_; }
 
     // Getters return the caller's default when the key is absent or holds another type.
     void SetInt(std::string_view key, int value);
@@ -73,6 +77,9 @@ private:
     };
 
     bool OpenFile(const std::string& path, PrefsOpenFailure& failure);
+    bool OpenReadOnlyCopy(const std::string& path, PrefsOpenFailure& failure);
+    bool ProbeWrite(PrefsOpenFailure& failure);
+    void MarkUnsaved(std::string_view reason);
     bool Prepare(PrefsOpenFailure& failure);
     bool LoadAll(PrefsOpenFailure& failure);
     void OpenInMemory();
@@ -80,12 +87,15 @@ private:
     void Write(std::string_view key, Value value);
     void Reload(std::string_view key);
     void ReportWriteFailure(std::string_view what, int rc);
+    // After a write the file refused for good: true once changes are switched to memory.
+    bool KeepUnsaved(int rc);
     void ReloadAll();
     const Value* Find(std::string_view key);
 
     sqlite3* db_ = nullptr;
     bool inMemory_ = false;
     bool warnedClosed_ = false;
+    bool unsaved_ = false;
     std::string path_;
     int batchDepth_ = 0;
     bool batchFailed_ = false;

@@ -60,6 +60,10 @@ UiMainLobby* BuildLobby(engine::Transform* canvas) {
 
     lobby->btnHide =
         UiButton("BtnPlay", root, "TAP TO PLAY", {0.5f, 0.14f}, {680.f, 200.f}, "button_green", 80);
+    engine::Text* notSaved = UiLabel(UiBox("TxtNotSaved", root, {0.5f, 0.05f}, {1000.f, 70.f}),
+                                     "Progress is not being saved", 44, Color{1.f, 0.55f, 0.45f, 1.f});
+    notSaved->gameObject()->SetActive(false);
+    lobby->txtNotSaved = notSaved;
 
     engine::Button* gift = SideButton("BtnGift", root, "GIFT", {0.87f, 0.62f}, "button_orange", "icon_video");
     lobby->btnGift = gift;

@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
@@ -24,6 +28,27 @@ std::string DataLevel::ToJson() const {
     return j.dump();
 }
 
+namespace {
+
+// A stored number as an int within [lo, hi]: false when it is no number at all. Anything else, from a
+// fraction to 1e300, lands on the nearest value of the range.
+bool ReadNumber(const nlohmann::json& j, const char* name, int lo, int hi, int& out) {
+    auto it = j.find(name);
+    if (it == j.end()) return true;
+    if (!it->is_number()) return false;
+    const double stored = it->is_number_integer() ? (it->is_number_unsigned() ? double(it->get<uint64_t>())
+                                                                              : double(it->get<int64_t>()))
+                                                  : it->get<double>();
+    const double clamped = std::clamp(stored, double(lo), double(hi));
+    out = int(clamped);
+    if (clamped != stored || double(out) != stored)
+        engine::Debug::LogWarning(fmt::format("DataLevel: stored {} {} is out of range {}..{}; read as {}",
+                                              name, it->dump(), lo, hi, out));
+    return true;
+}
+
+}  // namespace
+
 std::optional<DataLevel> DataLevel::FromJson(std::string_view text) {
     auto j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
@@ -32,21 +57,23 @@ std::optional<DataLevel> DataLevel::FromJson(std::string_view text) {
     }
     // Members that are absent keep their defaults; members of the wrong kind spoil the record.
     DataLevel record;
-    try {
-        if (auto it = j.find("level"); it != j.end()) record.level = it->get<int>();
-        if (auto it = j.find("levelType"); it != j.end()) record.levelType = game::LevelType(it->get<int>());
-        if (auto it = j.find("displayLevel"); it != j.end()) record.displayLevel = it->get<int>();
-        if (auto it = j.find("isKeyCollected"); it != j.end()) record.isKeyCollected = it->get<bool>();
-    } catch (const nlohmann::json::exception& ex) {
-        engine::Debug::LogWarning(
-            fmt::format("DataLevel: stored record is malformed ({}): {}", ex.what(), text));
-        return std::nullopt;
-    }
-    if (!IsKnownLevelType(record.levelType)) {
+    int type = int(record.levelType);
+    bool ok = ReadNumber(j, "levelType", INT_MIN, INT_MAX, type);
+    if (ok && !IsKnownLevelType(game::LevelType(type))) {
         // Keep the player's numbers; an unknown run of scenes is read as the normal one.
-        engine::Debug::LogWarning(
-            fmt::format("DataLevel: unknown levelType {} read as NormalLevel", int(record.levelType)));
-        record.levelType = game::LevelType::NormalLevel;
+        engine::Debug::LogWarning(fmt::format("DataLevel: unknown levelType {} read as NormalLevel", type));
+        type = int(game::LevelType::NormalLevel);
+    }
+    record.levelType = game::LevelType(type);
+    ok = ok && ReadNumber(j, "level", MinLevel(record.levelType), kMaxLevel, record.level) &&
+         ReadNumber(j, "displayLevel", 1, kMaxLevel, record.displayLevel);
+    if (auto it = j.find("isKeyCollected"); ok && it != j.end()) {
+        ok = it->is_boolean();
+        if (ok) record.isKeyCollected = it->get<bool>();
+    }
+    if (!ok) {
+        engine::Debug::LogWarning(fmt::format("DataLevel: stored record is malformed: {}", text));
+        return std::nullopt;
     }
     return record;
 }

@@ -24,10 +24,16 @@ public:
 
     // {"level":..,"levelType":..,"displayLevel":..,"isKeyCollected":..} in this order.
     std::string ToJson() const;
-    // Empty when the text is no JSON object of this shape (the reason is logged).
+    // Empty when the text is no JSON object of this shape (the reason is logged). Numbers out of
+    // their range are logged and moved to the nearest valid value.
     static std::optional<DataLevel> FromJson(std::string_view text);
 
     bool operator==(const DataLevel&) const = default;
+
+    // Far beyond what anyone plays, and far enough from int's edge that no step can overflow.
+    static constexpr int kMaxLevel = 1'000'000;
+    // Normal levels start at 0 (the record after a bonus level); tutorial and bonus ones at 1.
+    static int MinLevel(game::LevelType type) { return type == game::LevelType::NormalLevel ? 0 : 1; }
 
     int level = 1;
     game::LevelType levelType = game::LevelType::NormalLevel;

@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -27,6 +30,14 @@
 #include "game/ui/UiMainLobby.h"
 
 namespace game {
+namespace {
+
+// Level numbers stop at the record's ceiling rather than wrap, whatever a setter was given.
+int NextLevelNumber(int n) {
+    return std::min(engine::SaturatingAdd(n, 1), std::max(n, DataLevel::kMaxLevel));
+}
+
+}  // namespace
 
 GameManager* GameManager::Instance = nullptr;
 
@@ -297,7 +308,7 @@ int GameManager::GetLevelBuildIndex(const game::DataLevel& record) const {
 void GameManager::IncreaseLevel(const std::shared_ptr<game::DataLevel>& record) {
     switch (record->LevelType()) {
         case LevelType::NormalLevel:
-            record->SetLevel(record->Level() + 1);
+            record->SetLevel(NextLevelNumber(record->Level()));
             break;
         case LevelType::Tutorial: {
             // The tutorial's own scene, computed directly: asking GetCurrentLevelBuildIndex here
@@ -307,7 +318,7 @@ void GameManager::IncreaseLevel(const std::shared_ptr<game::DataLevel>& record) 
                 record->SetLevel(1);
                 record->SetLevelType(LevelType::NormalLevel);
             } else {
-                record->SetLevel(record->Level() + 1);
+                record->SetLevel(NextLevelNumber(record->Level()));
             }
             break;
         }
@@ -321,7 +332,7 @@ void GameManager::IncreaseLevel(const std::shared_ptr<game::DataLevel>& record) 
             return;
     }
     record->SetIsKeyCollected(false);
-    record->SetDisplayLevel(record->DisplayLevel() + 1);
+    record->SetDisplayLevel(NextLevelNumber(record->DisplayLevel()));
     if (game::PlayerDataManager* store = PlayerDataManager()) store->SetDataLevel(record);
 }
 

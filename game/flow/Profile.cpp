@@ -1,6 +1,7 @@
 #include "game/flow/Profile.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Saturating.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerDataManager.h"
 
@@ -22,14 +23,14 @@ Profile::Profile() {
 void Profile::AddGold(int goldBonus, std::string_view /*_analytic*/) {
     PlayerDataManager* store = Store();
     if (!store) return;
-    store->SetGold(store->GetGold() + goldBonus);
+    store->SetGold(engine::SaturatingAdd(store->GetGold(), goldBonus));
     if (store->actionUITop) store->actionUITop(TypeItem::Coin);
 }
 
 void Profile::AddKey(int amount, std::string_view /*_analytic*/) {
     PlayerDataManager* store = Store();
     if (!store) return;
-    store->SetKey(store->GetKey() + amount);
+    store->SetKey(engine::SaturatingAdd(store->GetKey(), amount));
     if (amount == 1 && store->actionUITop) store->actionUITop(TypeItem::Key);
 }
 

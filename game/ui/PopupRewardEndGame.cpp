@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Saturating.h"
 #include "engine/ui/RectTransform.h"
 #include "game/common/SoundManager.h"
 #include "game/data/DataTexture.h"
@@ -98,7 +99,7 @@ void PopupRewardEndGame::OnClickClaim() {
 void PopupRewardEndGame::SetupNextReward() {
     PlayerDataManager* store = Store();
     if (!store) return;
-    store->SetCurrentIndexRewardEndGame(store->GetCurrentIndexRewardEndGame() + 1);
+    store->SetCurrentIndexRewardEndGame(engine::SaturatingAdd(store->GetCurrentIndexRewardEndGame(), 1));
     store->SetProcessReceiveRewardEndGame(0);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Saturating.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
@@ -65,7 +66,7 @@ void RewardProgressCanvas::SetupRewardEndGame() {
     SetIcon(iconReward.Get(), sprite, IconsAtNativeSize());
     SetIcon(iconRewardBg.Get(), sprite, IconsAtNativeSize());
 
-    const int n = store->GetProcessReceiveRewardEndGame() + 1;
+    const int n = engine::SaturatingAdd(store->GetProcessReceiveRewardEndGame(), 1);
     store->SetProcessReceiveRewardEndGame(n);
     if (n < reward.NumberWin) {
         const int fromLevel = BriskoRemoteConfig::GetIntConfig(kShowRateConfig, DefaultShowRateLevel());

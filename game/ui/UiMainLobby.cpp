@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/store/PlayerPrefs.h"
 #include "game/common/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Helper.h"
@@ -83,6 +84,8 @@ void UiMainLobby::Init() {
     if (engine::Button* noAds = btnNoAds.Get(); noAds && store && store->IsNoAds())
         noAds->interactable = false;
     ShowButtonsOfExistingScreens();
+    if (engine::Text* notice = txtNotSaved.Get())
+        notice->gameObject()->SetActive(engine::PlayerPrefs::IsUnsaved());
 }
 
 void UiMainLobby::ShowButtonsOfExistingScreens() {

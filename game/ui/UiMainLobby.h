@@ -32,6 +32,8 @@ public:
     engine::Handle<engine::Button> btnGift;
     std::vector<engine::Handle<engine::Image>> listImgKeys;
     engine::Handle<engine::Text> txtCurentLevel;
+    // Shown while the save file cannot take changes (see PlayerPrefs::IsUnsaved).
+    engine::Handle<engine::Text> txtNotSaved;
     // The character shop's catalogue, from which the gift box draws.
     std::shared_ptr<DataShopSkin> dataShopSkin;
 

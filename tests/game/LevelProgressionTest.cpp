@@ -75,6 +75,18 @@ TEST_F(LevelProgressionTest, AWinAdvancesTheStoredRecordAndTheNextLoadReplacesTh
     EXPECT_EQ(Manager().GameStateController()->CurrentGameState(), game::GameState::LOBBY);
 }
 
+TEST_F(LevelProgressionTest, AWinAtTheLastLevelNumberKeepsTheRecordThere) {
+    StoreRecord(DataLevel::kMaxLevel, LevelType::NormalLevel, DataLevel::kMaxLevel);
+    BootGame();
+    WinLevel();
+    EXPECT_EQ(StoredRecord().Level(), DataLevel::kMaxLevel);
+    EXPECT_EQ(StoredRecord().DisplayLevel(), DataLevel::kMaxLevel);
+    Manager().LoadLevel();
+    Tick(2);
+    EXPECT_GE(LoadedLevelIndex(), 1);
+    EXPECT_EQ(Manager().GameStateController()->CurrentGameState(), game::GameState::LOBBY);
+}
+
 TEST_F(LevelProgressionTest, LosingNeverAdvancesTheRecordAndRetryReloadsTheSameScene) {
     StoreRecord(7, LevelType::NormalLevel, 7, true);
     const std::string stored = engine::PlayerPrefs::GetString("DataLevel", "");
@@ -98,9 +110,11 @@ TEST_F(LevelProgressionTest, LosingNeverAdvancesTheRecordAndRetryReloadsTheSameS
 }
 
 TEST_F(LevelProgressionTest, ABuildIndexOutsideTheBuildLoadsEachOfTheLastTwoScenesOverSeededDraws) {
-    StoreRecord(-10, LevelType::NormalLevel, 3);  // scene 4 - 10: below the build
     BootGame();
-    std::set<int> seen{LoadedLevelIndex()};
+    // Scene 4 - 10: below the build. The store never hands out such a record (it reads as the
+    // nearest valid one), so it is set in memory.
+    Manager().DataLevel().SetLevel(-10);
+    std::set<int> seen;
     for (int seed = 1; seed <= 16; ++seed) {
         engine::Random::InitState(uint64_t(seed));
         Manager().LoadLevel();
@@ -151,11 +165,14 @@ TEST_F(LevelProgressionTest, TutorialAndBonusRecordsLoadTheirScenesAndAdvanceInt
 }
 
 TEST_F(LevelProgressionTest, ATutorialRecordBelowItsRunAdvancesUntilItHasAScene) {
-    StoreRecord(-3, LevelType::Tutorial, 9);
     BootGame();
+    // Set in memory: a stored record this far below its run reads as tutorial level 1.
+    Manager().DataLevel() = DataLevel{-3, LevelType::Tutorial, 9, false};
+    Manager().LoadLevel();
+    Tick(2);
     // Level −3 has index −1 and is advanced; level −2 has index 0, which is outside the build, so
     // one of the last two scenes is loaded.
-    EXPECT_EQ(StoredRecord(), (DataLevel{-2, LevelType::Tutorial, 10, false}));
+    EXPECT_EQ(Manager().DataLevel(), (DataLevel{-2, LevelType::Tutorial, 10, false}));
     EXPECT_TRUE(LoadedLevelIndex() == 28 || LoadedLevelIndex() == 29) << LoadedLevelIndex();
 }
 

@@ -1,3 +1,4 @@
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -159,6 +160,20 @@ TEST_F(PlayerDataTest, AStoredRecordIsReadBackAndBadTextGivesTheDefaultWithALogL
         {"{not json", DataLevel{}, true},
         {"[1,2]", DataLevel{}, true},
         {R"({"level":"nine"})", DataLevel{}, true},
+        // Numbers out of their range move to the nearest valid record.
+        {R"({"level":2147483647,"levelType":2,"displayLevel":2147483647})",
+         DataLevel{DataLevel::kMaxLevel, game::LevelType::NormalLevel, DataLevel::kMaxLevel, false}, true},
+        {R"({"level":1e300,"displayLevel":-1e300})",
+         DataLevel{DataLevel::kMaxLevel, game::LevelType::NormalLevel, 1, false}, true},
+        {R"({"level":1000000000000,"displayLevel":9999999999999})",
+         DataLevel{DataLevel::kMaxLevel, game::LevelType::NormalLevel, DataLevel::kMaxLevel, false}, true},
+        {R"({"level":-5,"displayLevel":-3})", DataLevel{0, game::LevelType::NormalLevel, 1, false}, true},
+        {R"({"level":-5,"levelType":1,"displayLevel":4})", DataLevel{1, game::LevelType::Tutorial, 4, false},
+         true},
+        {R"({"level":3,"levelType":1e300,"displayLevel":4})",
+         DataLevel{3, game::LevelType::NormalLevel, 4, false}, true},
+        {R"({"level":7.0,"displayLevel":7})", DataLevel{7, game::LevelType::NormalLevel, 7, false}, false},
+        {R"({"level":0,"displayLevel":1})", DataLevel{0, game::LevelType::NormalLevel, 1, false}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -177,6 +192,26 @@ TEST_F(PlayerDataTest, AnUnreadableRecordIsNotCachedSoARepairedOneIsReadNextTime
     PlayerPrefs::SetString("DataLevel",
                            R"({"level":4,"levelType":2,"displayLevel":4,"isKeyCollected":false})");
     EXPECT_EQ(store_->GetDataLevel()->Level(), 4);
+}
+
+TEST_F(PlayerDataTest, TheWalletStopsAtTheEdgesOfItsRangeInsteadOfWrapping) {
+    CreateWallet();
+    game::Profile* wallet = manager_->Profile();
+    ASSERT_NE(wallet, nullptr);
+    struct Case {
+        int stored, added, expected;
+    };
+    for (const Case& c :
+         {Case{INT_MAX, 780, INT_MAX}, Case{INT_MAX - 5, 3, INT_MAX - 2}, Case{INT_MIN, -1, INT_MIN},
+          Case{INT_MAX, -780, INT_MAX - 780}, Case{5, INT_MAX, INT_MAX}}) {
+        SCOPED_TRACE(c.stored);
+        PlayerPrefs::SetInt("GOLD", c.stored);
+        PlayerPrefs::SetInt("KEY", c.stored);
+        wallet->AddGold(c.added, "test");
+        wallet->AddKey(c.added, "test");
+        EXPECT_EQ(wallet->GetGold(), c.expected);
+        EXPECT_EQ(wallet->GetKey(), c.expected);
+    }
 }
 
 TEST_F(PlayerDataTest, TheWalletAnnouncesGoldAlwaysAndKeysOnlyWhenOneIsAdded) {

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -5,6 +7,7 @@
 #include "ScreenLoopSupport.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/DataTexture.h"
@@ -60,10 +63,25 @@ TEST_F(ScreenLobbyTest, TheLobbyShowsTheLevelAboutToBePlayedAndOnlyButtonsThatLe
         EXPECT_EQ(Shown(row.button), row.shown);
     }
 
+    EXPECT_FALSE(Shown(Lobby().txtNotSaved.Get())) << "the save works";
+
     Manager().DataLevel().SetDisplayLevel(7);
     Lobby().Show(false, true);
     Lobby().Show(true, true);
     EXPECT_EQ(Lobby().txtCurentLevel->text, "LEVEL 7");
+}
+
+TEST_F(ScreenLobbyTest, ASaveThatCannotBeWrittenIsNamedInTheLobby) {
+    // A file where the save's folder should be: the store cannot open, whoever runs the test.
+    const std::string blocker = (std::filesystem::temp_directory_path() / "morphlet-not-a-folder").string();
+    std::ofstream(blocker) << "x";
+    engine::PlayerPrefs::Close();
+    engine::PlayerPrefs::Open(blocker + "/prefs.db");
+    std::filesystem::remove(blocker);
+    Boot();
+    ASSERT_NE(Lobby().txtNotSaved.Get(), nullptr);
+    EXPECT_TRUE(Shown(Lobby().txtNotSaved.Get()));
+    EXPECT_EQ(Lobby().txtNotSaved->text, "Progress is not being saved");
 }
 
 TEST_F(ScreenLobbyTest, PlayStartsOnlyALoadedLevel) {

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/Engine.h"
 #include "engine/net/Application.h"
 #include "engine/net/WebRequests.h"
+#include "support/TestCertificate.h"
 
 using namespace engine;
 
@@ -144,6 +147,83 @@ TEST_F(WebRequestsTest, DownloadAppearsOnlyWhenComplete) {
     EXPECT_FALSE(std::filesystem::exists(bad));
     EXPECT_FALSE(std::filesystem::exists(bad + ".part"));
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(WebRequestsTest, NoTimeoutStillEndsInBoundedTime) {
+    // A server that accepts the request and never answers.
+    httplib::Server silent;
+    std::mutex gate;
+    std::condition_variable release;
+    bool released = false;
+    silent.Get("/hang", [&](const httplib::Request&, httplib::Response& res) {
+        std::unique_lock lock(gate);
+        release.wait_for(lock, std::chrono::seconds(30), [&] { return released; });
+        res.set_content("late", "text/plain");
+    });
+    const int port = silent.bind_to_any_port("127.0.0.1");
+    std::thread thread([&] { silent.listen_after_bind(); });
+    while (!silent.is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    // Both at once: each would wait for ever if "no timeout" reached libcurl as it is.
+    const long asked[] = {0L, -1L};
+    WebResponse got[2];
+    bool called[2] = {false, false};
+    for (int i = 0; i < 2; ++i) {
+        WebOptions o;
+        o.timeoutMs = asked[i];
+        web->Get(
+            "http://127.0.0.1:" + std::to_string(port) + "/hang",
+            [&, i](const WebResponse& r) {
+                got[i] = r;
+                called[i] = true;
+            },
+            o);
+    }
+    web->PollUntilIdle(WebOptions::kDefaultTimeoutMs + 5000);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(asked[i]);
+        EXPECT_TRUE(called[i]) << "the request was still waiting";
+        EXPECT_FALSE(got[i].ok);
+        EXPECT_NE(got[i].error.find("imeout"), std::string::npos) << got[i].error;
+    }
+    {
+        std::lock_guard lock(gate);
+        released = true;
+    }
+    release.notify_all();
+    silent.stop();
+    thread.join();
+}
+
+TEST_F(WebRequestsTest, AnHttpsRequestIsNeverRedirectedToPlainHttp) {
+    TestCertificate cert;
+    httplib::SSLServer tls(cert.CertPath().c_str(), cert.KeyPath().c_str());
+    ASSERT_TRUE(tls.is_valid());
+    const std::string plain = server.Url("/hello");
+    tls.Get("/to-http", [&](const httplib::Request&, httplib::Response& res) { res.set_redirect(plain); });
+    tls.Get("/hello",
+            [](const httplib::Request&, httplib::Response& res) { res.set_content("secure", "text/plain"); });
+    tls.Get("/to-https",
+            [&](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
+    tls.set_keep_alive_max_count(1);
+    const int port = tls.bind_to_any_port("127.0.0.1");
+    std::thread thread([&] { tls.listen_after_bind(); });
+    while (!tls.is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const std::string base = "https://127.0.0.1:" + std::to_string(port);
+    WebOptions o;
+    o.caBundle = cert.BundlePath();
+
+    auto refused = Run([&](WebRequests& w, WebCallback cb) { w.Get(base + "/to-http", cb, o); });
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.status, 302);
+    EXPECT_NE(refused.body, "hi there") << "the plain page was fetched";
+    auto followed = Run([&](WebRequests& w, WebCallback cb) { w.Get(base + "/to-https", cb, o); });
+    EXPECT_TRUE(followed.ok) << followed.error;
+    EXPECT_EQ(followed.body, "secure");
+    tls.stop();
+    thread.join();
 }
 
 TEST_F(WebRequestsTest, CancelledRequestNeverCallsBack) {
