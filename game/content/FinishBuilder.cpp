@@ -57,6 +57,11 @@ MapControll* BuildFinish(engine::Transform* parent, GameController& level, int p
                                       {width + 0.6f, 1.f, 0.4f}, Hex("#FFB347"), "finish_block");
     decor->meshRenderer.push_back(content::RendererOf(banner));
 
+    // The finish's own checkpoint, before "Win": a runner revived after dying in the duel comes back
+    // here and jumps into the duel again, instead of to the last section's trap, whose pad is used.
+    content::TriggerNode(Tags::POSITION_REVIVE, Tags::POSITION_REVIVE, root->transform(),
+                         {0.f, TrackLayout::kCheckpointY, TrackLayout::kCheckpointZ},
+                         {width * 2.f, TrackLayout::kTriggerHeight, 1.f});
     engine::GameObject* win = content::TriggerNode(Tags::WIN, Tags::WIN, root->transform(), {0.f, 0.f, kWinZ},
                                                    {width * 2.f, TrackLayout::kTriggerHeight, 1.f});
     // The duel (or the podium of a race) stands beyond the trigger and moves on with the section.
