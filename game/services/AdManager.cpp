@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -71,6 +72,7 @@ bool AdManager::ShowInterstitial(const std::string& _placement, int adsId) {
         return true;
     }
     if (adsId == kInterstitial) {
+        fallbackShowing_ = std::exchange(fallbackAsked_, false);
         if (mediation) mediation->ShowInterstitial(_placement);
         return true;
     }
@@ -156,8 +158,10 @@ RewardAdStatus AdManager::ShowAdsReward(std::function<void(int)> OnRewarded, con
             return RewardAdStatus::ShowInterstitialReward;
         }
     } else if (mediation && mediation->IsLoadInterstitial()) {
+        fallbackAsked_ = true;
         ShowInterstitial(_placement, kInterstitial, nullptr, nullptr, nullptr,
                          [this](int x) { OnFallbackRewarded(x); });
+        fallbackAsked_ = false;
         return RewardAdStatus::ShowInterstitialReward;
     }
 
@@ -180,6 +184,18 @@ void AdManager::OnFallbackRewarded(int x) {
     if (!rewarded_) return;
     std::function<void(int)> callback = rewarded_;
     callback(x);
+}
+
+// The interstitial format grants no reward of its own: the one watched in place of a video pays
+// when it closes, through the reward listener as a video's grant would.
+void AdManager::OnInterstitialHidden() {
+    if (!std::exchange(fallbackShowing_, false) || !onGetReward) return;
+    std::function<void(int)> listener = onGetReward;
+    listener(1);
+}
+
+void AdManager::OnInterstitialDisplayFailed() {
+    fallbackShowing_ = false;
 }
 
 // ---------------------------------------------------------------- banner

@@ -54,6 +54,11 @@ public:
     float GetBannerWidth() override;
     float GetBannerHeight() override;
 
+    // From the mediation controller: an interstitial was closed, or could not be shown. One shown in
+    // place of a rewarded video pays the reward listener when the player has sat through it.
+    void OnInterstitialHidden();
+    void OnInterstitialDisplayFailed();
+
 private:
     // The rewarded video is ready; if not, a load of the fallback format is started.
     bool IsReady();
@@ -65,6 +70,8 @@ private:
 
     std::function<void(int)> rewarded_;
     std::string placement_;
+    bool fallbackAsked_ = false;    // the next interstitial shown stands in for a rewarded video
+    bool fallbackShowing_ = false;  // the interstitial on screen does
 };
 
 }  // namespace game

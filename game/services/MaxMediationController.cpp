@@ -233,12 +233,14 @@ void MaxMediationController::OnInterstitialLoadFailed(const std::string&, const 
 
 void MaxMediationController::OnInterstitialDisplayFailed(const std::string&, const MediationErrorInfo&,
                                                          const MediationAdInfo&) {
+    if (AdManager* facade = adsManager.Get()) facade->OnInterstitialDisplayFailed();
     LoadInterstitial();
 }
 
 void MaxMediationController::OnInterstitialHidden(const std::string&, const MediationAdInfo&) {
     Debug::Log("Interstitial dismissed");
     LoadInterstitial();
+    if (AdManager* facade = adsManager.Get()) facade->OnInterstitialHidden();
 }
 
 void MaxMediationController::OnInterstitialClicked(const std::string&, const MediationAdInfo&) {

@@ -149,18 +149,41 @@ TEST_F(AdsFacadeTest, OnlyTheLatestRequestIsRewarded) {
     EXPECT_EQ(std::get<std::string>(analytics.events[0].parameters[0].value), "video_shop_pet");
 }
 
-TEST_F(AdsFacadeTest, AnInterstitialInPlaceOfAVideoGrantsNothing) {
+// The interstitial shown in place of a video pays the caller once the player has sat through it,
+// once; one that cannot be shown pays nothing, nor does a later interstitial of the game's own.
+TEST_F(AdsFacadeTest, AnInterstitialInPlaceOfAVideoPaysWhenItCloses) {
+    struct Case {
+        const char* name;
+        bool shown;  // displayed and closed, else its display failed
+        int expected;
+    };
     BuildRig();
-    mediation.Ready(FullScreenAdKind::Interstitial) = true;
-    int rewards = 0;
-    ASSERT_EQ(Ads().ShowAdsReward([&](int) { ++rewards; }, "video_reward_end_game", true),
-              RewardAdStatus::ShowInterstitialReward);
-    const auto info = mediation.Info("00000000000000a1");
-    auto& events = mediation.Events(FullScreenAdKind::Interstitial);
-    events.displayed("00000000000000a1", info);
-    events.hidden("00000000000000a1", info);
-    EXPECT_EQ(rewards, 0);
-    EXPECT_EQ(analytics.Names(), Names{"Monetize_no_reward"});
+    for (const Case& c : {Case{"watched", true, 1}, Case{"display_failed", false, 0}}) {
+        mediation.Ready(FullScreenAdKind::Interstitial) = true;
+        std::vector<int> got;
+        ASSERT_EQ(Ads().ShowAdsReward([&](int x) { got.push_back(x); }, "video_reward_revive", true),
+                  RewardAdStatus::ShowInterstitialReward)
+            << c.name;
+        const auto info = mediation.Info("00000000000000a1");
+        auto& events = mediation.Events(FullScreenAdKind::Interstitial);
+        if (c.shown) {
+            events.displayed("00000000000000a1", info);
+            EXPECT_TRUE(got.empty()) << c.name << ": paid before the ad closed";
+            events.hidden("00000000000000a1", info);
+        } else {
+            events.displayFailed("00000000000000a1", {}, info);
+        }
+        EXPECT_EQ(int(got.size()), c.expected) << c.name;
+        if (!got.empty()) EXPECT_EQ(got[0], 1) << c.name;
+
+        // The game's own interstitial afterwards pays no one.
+        EXPECT_TRUE(Ads().ShowInterstitial("end_game_win", 1));
+        events.displayed("00000000000000a1", info);
+        events.hidden("00000000000000a1", info);
+        EXPECT_EQ(int(got.size()), c.expected) << c.name;
+        EXPECT_EQ(analytics.Names(), Names{"Monetize_no_reward"}) << c.name;
+        ClearRecords();
+    }
 }
 
 TEST_F(AdsFacadeTest, InterstitialIdsSelectTheFormat) {
