@@ -12,6 +12,7 @@
 #include "engine/assets/Settings.h"
 #include "engine/core/Core.h"
 #include "engine/net/Application.h"
+#include "engine/net/WebRequests.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/content/GameRegistry.h"
 #include "game/flow/GameReport.h"
@@ -23,6 +24,10 @@
 #include "platform/sdk/LocalSdks.h"
 
 namespace app {
+
+namespace {
+constexpr long kShutdownDrainMs = 3000;
+}  // namespace
 
 App::App(AppOptions options) : options_(std::move(options)), report_(std::make_unique<RunReport>()) {}
 
@@ -140,6 +145,8 @@ bool App::WriteReport() {
 
 void App::Shutdown() {
     if (!engine_) return;
+    // Reports already sent get a moment to arrive; none is retried.
+    if (auto* web = engine_->Module<engine::WebRequests>()) web->PollUntilIdle(kShutdownDrainMs);
     headless_.reset();
     engine_.reset();
     localSdks_.reset();

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <set>
+#include <cctype>
+#include <string_view>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -29,6 +31,7 @@ struct WebRequests::Transfer {
     std::string tempPath;
     FILE* file = nullptr;
     size_t written = 0;
+    std::map<std::string, std::string> headers;
 };
 
 namespace {
@@ -91,6 +94,30 @@ size_t WebRequests::OnWrite(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
+size_t WebRequests::OnHeader(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    const size_t n = size * count;
+    std::string_view line(data, n);
+    // Each response of a redirect chain starts with its status line; keep only the last one's.
+    if (line.rfind("HTTP/", 0) == 0) {
+        t->headers.clear();
+        return n;
+    }
+    constexpr size_t kMaxHeaders = 64, kMaxLine = 8192;
+    const size_t colon = line.find(':');
+    if (colon == std::string_view::npos || n > kMaxLine || t->headers.size() >= kMaxHeaders) return n;
+    std::string name(line.substr(0, colon));
+    for (char& c : name)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    std::string_view value = line.substr(colon + 1);
+    while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
+        value.remove_prefix(1);
+    while (!value.empty() && (value.back() == '\r' || value.back() == '\n' || value.back() == ' '))
+        value.remove_suffix(1);
+    t->headers[name] = std::string(value);
+    return n;
+}
+
 uint64_t WebRequests::Begin(std::unique_ptr<Transfer> t, const std::string& url, const WebOptions& o) {
     uint64_t id = nextId_++;
     t->id = id;
@@ -125,6 +152,8 @@ uint64_t WebRequests::Begin(std::unique_ptr<Transfer> t, const std::string& url,
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(o.maxBytes));
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &WebRequests::OnWrite);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &WebRequests::OnHeader);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
     curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
     curl_easy_setopt(e, CURLOPT_USERAGENT, "morphlet/" MORPHLET_VERSION);
     if (!o.caBundle.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, o.caBundle.c_str());
@@ -248,6 +277,7 @@ void WebRequests::Finish(Transfer* t, int code) {
     } else if (code != CURLE_OK) {
         r.error = curl_easy_strerror(CURLcode(code));
     }
+    r.headers = std::move(t->headers);
     r.ok = r.error.empty() && r.status >= 200 && r.status < 300;
     if (!r.ok && r.error.empty()) r.error = fmt::format("HTTP status {}", r.status);
     if (t->file) {

@@ -21,6 +21,8 @@ struct WebResponse {
     std::string body;      // empty for downloads
     std::string error;     // why it failed, for the log
     std::string filePath;  // downloads: where the file now is
+    // Headers of the final response, names in lower case (a few dozen at most).
+    std::map<std::string, std::string> headers;
 };
 
 struct WebOptions {
@@ -73,6 +75,7 @@ private:
     void Finish(Transfer* t, int curlCode);  // on the worker
     void DeliverFinished();                  // on the main thread
     static size_t OnWrite(char* data, size_t size, size_t count, void* user);
+    static size_t OnHeader(char* data, size_t size, size_t count, void* user);
 
     void* multi_ = nullptr;
     // Main thread only: every transfer until its callback has run.

@@ -22,6 +22,7 @@
 #include "game/flow/PlayerDataManager.h"
 #include "game/run/CameraController.h"
 #include "game/services/IapController.h"
+#include "game/services/GameService.h"
 #include "game/ui/UiController.h"
 
 namespace game {
@@ -56,6 +57,7 @@ void BuildGameScene(engine::Scene& /*scene*/) {
     light->AddComponent<engine::Light>();
 
     BuildAdServices();
+    engine::GameObject::Create("GameService")->AddComponent<GameService>();
     BuildSoundManager();
     GameUi ui = BuildGameUi();
     BuildDuelHud(*ui.controller);

@@ -22,7 +22,7 @@ void ResetProcessState() {
     PurchaseReport::Clear();
     PlatformSdks::Clear();
     AppOpenAdManager::Reset();
-    AnalyticsRevenueAds::Clear();
+    AnalyticsRevenueAds::Reset();
     engine::ResetProcessState();
 }
 

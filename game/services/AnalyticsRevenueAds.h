@@ -1,28 +1,45 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "game/services/AdFormat.h"
+#include "platform/sdk/api/IAnalyticsSdk.h"
 #include "game/services/ImpressionData.h"
 
 namespace game {
 
-// Ad revenue reporting. For now every paid impression is only recorded in memory.
+// Ad revenue reporting: every paid impression goes out at once as an analytics event, as an
+// accumulated event once a format's revenue reaches the remote threshold or its day window has
+// passed, and as a form post to the maker's revenue server.
 class AnalyticsRevenueAds {
 public:
-    struct Record {
-        ImpressionData data;
-        AdFormat type;
-    };
-
+    static void Init();
     static void SendEvent(const ImpressionData& data, AdFormat type);
+    static void GetAnalyticsInstanceId(std::function<void(std::optional<std::string>)> done);
 
-    // The impressions handed over since the last Clear (tests, reports).
-    static const std::vector<Record>& Recorded() { return recorded_; }
-    static void Clear() { recorded_.clear(); }
+    // Whether `maxDays` whole days have passed since the midnight before `stringTimeCheck`.
+    static bool CheckConditionDay(const std::string& stringTimeCheck, int maxDays);
+
+    static float GetRevenueCache(AdFormat type);
+    static void SetRevenueCache(AdFormat type, float rev);
+    static std::string GetTimeLogin(AdFormat type);
+    static void SetTimeLogin(AdFormat type, const std::string& time);
+
+    // Back to a fresh start (tests).
+    static void Reset();
+
+    static inline std::string AppsflyerID;
+    static inline std::string FirebaseID;
 
 private:
-    static inline std::vector<Record> recorded_;
+    static void SendEventRealtime(const ImpressionData& data, AdFormat type);
+    static void SendEventThreshold(const ImpressionData& data, AdFormat type);
+    static void SendEventServer(const ImpressionData& data, AdFormat type);
+    static std::vector<AnalyticsParameter> Parameters(const ImpressionData& data, double value);
+    static void Log(const std::string& name, const std::vector<AnalyticsParameter>& parameters);
 };
 
 }  // namespace game

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
-namespace game {
+#include "platform/sdk/api/IRemoteConfigSdk.h"
 
-class IRemoteConfigSdk;
+namespace game {
 
 // Typed remote values with the caller's default: the default is the answer until the SDK's defaults
 // are applied, for keys the SDK does not know, and for values that do not parse.
@@ -18,8 +19,18 @@ public:
 
     // Runs once: hands the SDK empty defaults, then marks the getters ready; reads "CONFIG_CACHED".
     static void RemoteConfigFirebaseInit();
+    // One fetch with a cache of three hours; FetchComplete runs when it has answered.
+    static void FetchData();
+    static void FetchComplete(AsyncOutcome outcome);
 
-    // The SDK in use (not owned); none until the platform start-up provides one.
+    // The second table, from "CONFIG_CACHED".
+    static std::string PlayfabStringConfig(const std::string& key, const std::string& defaultVal);
+    static int PlayfabIntConfig(const std::string& key, int defaultVal);
+    static float PlayfabFloatConfig(const std::string& key, float defaultVal);
+    static bool PlayfabBoolConfig(const std::string& key, bool defaultVal);
+    static void OnLoadConfig(const std::optional<std::map<std::string, std::string>>& Data);
+
+    // The SDK in use (not owned): the platform's unless a test hands another.
     static void SetSdk(IRemoteConfigSdk* sdk);
     // Back to the state of a fresh start (tests).
     static void Reset();
@@ -29,8 +40,8 @@ public:
     static std::map<std::string, std::string> playfabConfig;
 
 private:
+    static IRemoteConfigSdk* Sdk();
     static bool Ready(const std::string& key);
-    static IRemoteConfigSdk* sdk_;
 };
 
 }  // namespace game

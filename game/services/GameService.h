@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/seq/Coroutine.h"
 #include "game/common/Singleton.h"
 
 namespace game {
@@ -13,6 +14,15 @@ public:
     VerifyFirebase firebaseReady = VerifyFirebase::Verifying;
     bool FirebaseInitialized = false;
     bool IsLoadRemoteConfigSucces = false;
+
+    void Start() override;
+    void InitializeFirebase();
+
+    // 1 to 366, of the device's local date.
+    static int DayOfYear();
+
+private:
+    engine::Coroutine WaitForDependencies();
 };
 
 }  // namespace game

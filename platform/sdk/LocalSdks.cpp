@@ -1,6 +1,8 @@
 #include "platform/sdk/LocalSdks.h"
 
+#include "engine/assets/Settings.h"
 #include "platform/sdk/HouseAdOptions.h"
+#include "platform/sdk/HttpRemoteConfigSdk.h"
 #include "platform/sdk/LocalAdMediationSdk.h"
 #include "platform/sdk/LocalAnalyticsSdk.h"
 #include "platform/sdk/LocalAppOpenAdsSdk.h"
@@ -19,6 +21,17 @@ LocalSdks::LocalSdks(const LocalSdkOptions& options) {
     attribution_ = std::make_unique<LocalAttributionSdk>(options.dataDir);
     analytics_ = std::make_unique<LocalAnalyticsSdk>(options.dataDir);
     purchasing_ = std::make_unique<LocalPurchasingSdk>(LocalStoreOptions::FromSettings(options.dataDir));
+    remoteConfig_ = std::make_unique<HttpRemoteConfigSdk>(RemoteConfigFromSettings(options.dataDir));
+}
+
+RemoteConfigOptions RemoteConfigFromSettings(const std::string& dataDir) {
+    RemoteConfigOptions o;
+    std::string base = engine::Settings::GetString("servers.remote_config");
+    while (!base.empty() && base.back() == '/')
+        base.pop_back();
+    if (!base.empty()) o.url = base + "/remote-config";
+    o.cachePath = dataDir + "/remote_config.json";
+    return o;
 }
 
 LocalSdks::~LocalSdks() {
@@ -28,6 +41,7 @@ LocalSdks::~LocalSdks() {
     if (PlatformSdks::Attribution() == attribution_.get()) PlatformSdks::SetAttribution(nullptr);
     if (PlatformSdks::Analytics() == analytics_.get()) PlatformSdks::SetAnalytics(nullptr);
     if (PlatformSdks::Purchasing() == purchasing_.get()) PlatformSdks::SetPurchasing(nullptr);
+    if (PlatformSdks::RemoteConfig() == remoteConfig_.get()) PlatformSdks::SetRemoteConfig(nullptr);
 }
 
 std::unique_ptr<LocalSdks> InstallLocalSdks(const LocalSdkOptions& options) {
@@ -37,6 +51,7 @@ std::unique_ptr<LocalSdks> InstallLocalSdks(const LocalSdkOptions& options) {
     game::PlatformSdks::SetAttribution(&sdks->attribution());
     game::PlatformSdks::SetAnalytics(&sdks->analytics());
     game::PlatformSdks::SetPurchasing(&sdks->purchasing());
+    game::PlatformSdks::SetRemoteConfig(&sdks->remoteConfig());
     return sdks;
 }
 

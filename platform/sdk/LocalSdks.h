@@ -10,6 +10,8 @@ class LocalAppOpenAdsSdk;
 class LocalAnalyticsSdk;
 class LocalAttributionSdk;
 class LocalPurchasingSdk;
+class HttpRemoteConfigSdk;
+struct RemoteConfigOptions;
 
 struct LocalSdkOptions {
     std::string dataDir;  // where the event logs and identifiers are kept
@@ -31,6 +33,7 @@ public:
     LocalAttributionSdk& attribution() { return *attribution_; }
     LocalAnalyticsSdk& analytics() { return *analytics_; }
     LocalPurchasingSdk& purchasing() { return *purchasing_; }
+    HttpRemoteConfigSdk& remoteConfig() { return *remoteConfig_; }
 
 private:
     std::unique_ptr<LocalAdMediationSdk> mediation_;
@@ -38,7 +41,11 @@ private:
     std::unique_ptr<LocalAttributionSdk> attribution_;
     std::unique_ptr<LocalAnalyticsSdk> analytics_;
     std::unique_ptr<LocalPurchasingSdk> purchasing_;
+    std::unique_ptr<HttpRemoteConfigSdk> remoteConfig_;
 };
+
+// Remote configuration from the maker's server (servers.remote_config), cached in the data folder.
+RemoteConfigOptions RemoteConfigFromSettings(const std::string& dataDir);
 
 // Creates the local SDKs and installs them in the game. Keep the result until the engine is gone.
 std::unique_ptr<LocalSdks> InstallLocalSdks(const LocalSdkOptions& options);

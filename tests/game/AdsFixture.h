@@ -34,6 +34,7 @@ protected:
             store_ = engine::GameObject::Create("PlayerDataManager")->AddComponent<game::PlayerDataManager>();
             service_ = engine::GameObject::Create("GameService")->AddComponent<game::GameService>();
             service_->FirebaseInitialized = platformStarted;
+            if (!platformStarted) analytics.dependencies = game::AnalyticsDependencyStatus::UnavailableOther;
             engine::GameObject* ads = engine::GameObject::Create("AdManager");
             auto* facade = ads->AddComponent<game::AdManager>();
             auto* controller = ads->AddComponent<game::MaxMediationController>();
@@ -59,7 +60,6 @@ protected:
         mediation.bannerCalls.clear();
         analytics.events.clear();
         attribution.events.clear();
-        game::AnalyticsRevenueAds::Clear();
     }
 
     bool platformStarted = true;

@@ -220,19 +220,23 @@ TEST_F(AdsMediationTest, EventHandlersLogReloadAndHandOver) {
         } else {
             EXPECT_TRUE(attribution.events.empty());
         }
-        const auto& recorded = game::AnalyticsRevenueAds::Recorded();
+        std::vector<const RecordingAnalyticsSdk::Event*> realtime;
+        for (const auto& e : analytics.events)
+            if (e.name == "ad_impression_brisko") realtime.push_back(&e);
         if (row.revenueFormat) {
-            ASSERT_EQ(recorded.size(), 1u);
-            const game::ImpressionData& data = recorded[0].data;
-            EXPECT_EQ(recorded[0].type, row.revenueType);
-            EXPECT_EQ(data.AdFormat, row.revenueFormat);
-            EXPECT_EQ(data.CountryCode, "DE");
-            EXPECT_EQ(data.NetworkName, "Test Network");
-            EXPECT_EQ(data.AdUnitIdentifier, unit);
-            EXPECT_EQ(data.Placement, "end_game_win");
-            EXPECT_DOUBLE_EQ(data.Revenue, 0.0125);
+            ASSERT_EQ(realtime.size(), 1u);
+            auto text = [&](size_t i) { return std::get<std::string>(realtime[0]->parameters.at(i).value); };
+            EXPECT_EQ(text(1), "Test Network");
+            EXPECT_EQ(text(2), unit);
+            EXPECT_DOUBLE_EQ(std::get<double>(realtime[0]->parameters.at(4).value), 0.0125);
+            EXPECT_EQ(text(5), "end_game_win");
+            EXPECT_EQ(text(6), "DE");
+            EXPECT_EQ(text(7), row.revenueFormat);
+            // Below the threshold: the impression waits in its own format's cache.
+            EXPECT_FLOAT_EQ(game::AnalyticsRevenueAds::GetRevenueCache(row.revenueType), 0.0125f);
+            game::AnalyticsRevenueAds::SetRevenueCache(row.revenueType, 0.f);
         } else {
-            EXPECT_TRUE(recorded.empty());
+            EXPECT_TRUE(realtime.empty());
         }
     }
 }

@@ -36,9 +36,19 @@ public:
     void SetDefaultsAsync(const std::map<std::string, std::string>&, std::function<void()> done) override {
         done();
     }
+    void FetchAsync(std::chrono::seconds, std::function<void(game::AsyncOutcome)> done) override {
+        done(game::AsyncOutcome::Completed);
+    }
+    void ActivateAsync(std::function<void(bool)> done) override { done(false); }
+    game::RemoteConfigInfo Info() const override { return {game::LastFetchStatus::Success}; }
     bool HasKey(const std::string& key) const override { return values.count(key) > 0; }
     std::string GetString(const std::string& key) const override { return values.at(key); }
-    bool GetBool(const std::string& key) const override { return values.at(key) == "true"; }
+    std::optional<bool> GetBool(const std::string& key) const override {
+        const std::string& v = values.at(key);
+        if (v == "true") return true;
+        if (v == "false") return false;
+        return std::nullopt;
+    }
 };
 
 using test_support::TempDir;

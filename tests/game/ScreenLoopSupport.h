@@ -38,6 +38,7 @@ protected:
         engine_->AddModule<engine::InputModule>();
         events_ = engine_->AddModule<engine::EventSystem>();
         InstallAdsSdks(false);
+        game::PlatformSdks::SetRemoteConfig(&remote);  // the platform starts it with the game
     }
 
     // Boots and lets the start-up overlay fade, so taps reach the screens.

@@ -58,11 +58,14 @@ protected:
 
     platform::LocalAdMediationSdk& Mediation() { return sdks_->mediation(); }
     platform::LocalAppOpenAdsSdk& AppOpenAds() { return sdks_->appOpenAds(); }
+    // Names of the lines, in order; revenue events (every paid impression) left out.
     Names AnalyticsFile() const {
         Names names;
         std::ifstream in(dataDir_ + "/analytics.jsonl");
-        for (std::string line; std::getline(in, line);)
-            names.push_back(nlohmann::json::parse(line)["name"].get<std::string>());
+        for (std::string line; std::getline(in, line);) {
+            std::string name = nlohmann::json::parse(line)["name"].get<std::string>();
+            if (name.rfind("ad_impression_", 0) != 0) names.push_back(std::move(name));
+        }
         return names;
     }
 
@@ -116,12 +119,9 @@ TEST_F(AdsBootTest, TheStartUpAppOpenAdShowsOnceAndAResumeAfterAVideoShowsNone) 
 TEST_F(AdsBootTest, TheAnalyticsFileHoldsExactlyTheEventsOfTheFlow) {
     BootGame();
     TickSeconds(1.5f);
-    // Before the platform has started nothing is written.
-    game::AdManager::Instance->ShowAdsReward([](int) {}, "video_reward_revive", true);
-    TickSeconds(1.f);
-    EXPECT_TRUE(AnalyticsFile().empty());
-
-    engine::GameObject::Create("GameService")->AddComponent<game::GameService>()->FirebaseInitialized = true;
+    // The platform starts with the game and sets the user properties first.
+    ASSERT_TRUE(game::GameService::Instance()->FirebaseInitialized);
+    EXPECT_EQ(AnalyticsFile(), (Names{"last_login", "app_version", "current_level"}));
     std::vector<int> rewards;
     ASSERT_EQ(game::AdManager::Instance->ShowAdsReward([&](int x) { rewards.push_back(x); },
                                                        "video_x3_gold_end_game", true),
@@ -145,9 +145,9 @@ TEST_F(AdsBootTest, TheAnalyticsFileHoldsExactlyTheEventsOfTheFlow) {
     Manager().ShowInterAds("end_game_win");
     TickSeconds(0.1f);
 
-    EXPECT_EQ(AnalyticsFile(),
-              (Names{"event_watch_video", "Monetize_reward_no_internet", "Monetize_interstitial_no_internet",
-                     "event_watch_video", "level_win_001"}));
+    EXPECT_EQ(AnalyticsFile(), (Names{"last_login", "app_version", "current_level", "event_watch_video",
+                                      "Monetize_reward_no_internet", "Monetize_interstitial_no_internet",
+                                      "event_watch_video", "level_win_001"}));
     EXPECT_EQ(rewards, std::vector<int>{1});
 }
 

@@ -37,6 +37,15 @@ public:
             lastType = req.get_header_value("Content-Type");
             res.set_content("ok", "text/plain");
         });
+        server_.Get("/busy", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 429;
+            res.set_header("Retry-After", "120");
+            res.set_content("slow down", "text/plain");
+        });
+        server_.Get("/to-busy", [](const httplib::Request&, httplib::Response& res) {
+            res.set_header("X-First", "only here");
+            res.set_redirect("/busy");
+        });
         server_.Get("/redirect-file", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("file:///etc/passwd");
         });
@@ -119,6 +128,14 @@ TEST_F(WebRequestsTest, FormPostEncodesFieldsInOrder) {
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(server.lastBody, "name=a%20b%26c&value=1%3D2");
     EXPECT_EQ(server.lastType, "application/x-www-form-urlencoded");
+}
+
+TEST_F(WebRequestsTest, HeadersAreThoseOfTheFinalAnswer) {
+    auto r = Run([&](WebRequests& w, WebCallback cb) { w.Get(server.Url("/to-busy"), cb); });
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.status, 429);
+    EXPECT_EQ(r.headers["retry-after"], "120");
+    EXPECT_EQ(r.headers.count("x-first"), 0u);
 }
 
 TEST_F(WebRequestsTest, OfflineFailsWithoutTouchingTheNetwork) {

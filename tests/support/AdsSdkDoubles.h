@@ -112,11 +112,18 @@ public:
         return names;
     }
 
+    // What the dependency check answers; `checkThrows` makes asking fail instead.
+    game::AnalyticsDependencyStatus dependencies = game::AnalyticsDependencyStatus::Available;
+    bool checkThrows = false;
+    bool collectionEnabled = false;
+    double sessionTimeout = 0.0;
+
     void CheckAndFixDependenciesAsync(std::function<void(game::AnalyticsDependencyStatus)> done) override {
-        done(game::AnalyticsDependencyStatus::Available);
+        if (checkThrows) throw std::runtime_error("play services are missing");
+        done(dependencies);
     }
-    void SetAnalyticsCollectionEnabled(bool) override {}
-    void SetSessionTimeoutDuration(double) override {}
+    void SetAnalyticsCollectionEnabled(bool enabled) override { collectionEnabled = enabled; }
+    void SetSessionTimeoutDuration(double seconds) override { sessionTimeout = seconds; }
     void LogEvent(const std::string& name, const std::vector<game::AnalyticsParameter>& parameters) override {
         events.push_back({name, parameters});
     }

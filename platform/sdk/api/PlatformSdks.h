@@ -7,6 +7,7 @@ class IAppOpenAdsSdk;
 class IAttributionSdk;
 class IAnalyticsSdk;
 class IPurchasingSdk;
+class IRemoteConfigSdk;
 
 // The platform SDKs the game talks to, handed over by the platform at start-up (not owned). Any of
 // them may be absent: the game then logs once where it needs one and does without.
@@ -17,18 +18,21 @@ public:
     static IAttributionSdk* Attribution() { return attribution_; }
     static IAnalyticsSdk* Analytics() { return analytics_; }
     static IPurchasingSdk* Purchasing() { return purchasing_; }
+    static IRemoteConfigSdk* RemoteConfig() { return remoteConfig_; }
 
     static void SetMediation(IAdMediationSdk* sdk) { mediation_ = sdk; }
     static void SetAppOpenAds(IAppOpenAdsSdk* sdk) { appOpenAds_ = sdk; }
     static void SetAttribution(IAttributionSdk* sdk) { attribution_ = sdk; }
     static void SetAnalytics(IAnalyticsSdk* sdk) { analytics_ = sdk; }
     static void SetPurchasing(IPurchasingSdk* sdk) { purchasing_ = sdk; }
+    static void SetRemoteConfig(IRemoteConfigSdk* sdk) { remoteConfig_ = sdk; }
     static void Clear() {
         mediation_ = nullptr;
         appOpenAds_ = nullptr;
         attribution_ = nullptr;
         analytics_ = nullptr;
         purchasing_ = nullptr;
+        remoteConfig_ = nullptr;
     }
 
 private:
@@ -38,6 +42,7 @@ private:
     static inline IAttributionSdk* attribution_ = nullptr;
     static inline IAnalyticsSdk* analytics_ = nullptr;
     static inline IPurchasingSdk* purchasing_ = nullptr;
+    static inline IRemoteConfigSdk* remoteConfig_ = nullptr;
 };
 
 }  // namespace game

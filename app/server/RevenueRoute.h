@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/server/FormBody.h"
+#include "app/server/RevenueStore.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace server {
+
+// POST /api/firebase_analystic: the game's revenue report, ten form fields; each good form is one
+// row of the store, a bad one gets 400 and leaves the store as it was.
+class RevenueRoute {
+public:
+    static void Register(httplib::Server& http, RevenueStore& store);
+    // The row of a form, or empty with the reason in `why`.
+    static std::optional<RevenueRow> Validate(const FormFields& fields, std::string* why);
+};
+
+}  // namespace server

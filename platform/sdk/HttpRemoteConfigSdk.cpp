@@ -1,0 +1,274 @@
+#include "platform/sdk/HttpRemoteConfigSdk.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/net/WebRequests.h"
+
+namespace platform {
+
+using engine::Debug;
+using game::AsyncOutcome;
+using game::FetchFailureReason;
+using game::LastFetchStatus;
+
+namespace {
+
+constexpr std::chrono::seconds kDefaultRetryAfter{60};
+constexpr std::chrono::seconds kLongestRetryAfter{24 * 3600};
+constexpr size_t kMaxCacheBytes = 1 << 20;
+
+int64_t ToMs(std::chrono::system_clock::time_point t) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
+}
+
+std::chrono::system_clock::time_point FromMs(int64_t ms) {
+    return std::chrono::system_clock::time_point(std::chrono::milliseconds(ms));
+}
+
+// Seconds, or an HTTP date; anything else waits the default.
+std::chrono::seconds RetryAfter(const std::string& text, std::chrono::system_clock::time_point now) {
+    if (text.empty()) return kDefaultRetryAfter;
+    std::chrono::seconds wait = kDefaultRetryAfter;
+    if (std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); })) {
+        wait = text.size() > 9 ? kLongestRetryAfter : std::chrono::seconds(std::stol(text));
+    } else {
+        // An HTTP date: "Wed, 21 Oct 2026 07:28:00 GMT".
+        std::tm tm{};
+        const char* end = strptime(text.c_str(), "%a, %d %b %Y %H:%M:%S GMT", &tm);
+        if (end && *end == '\0')
+            wait = std::chrono::duration_cast<std::chrono::seconds>(
+                std::chrono::system_clock::from_time_t(timegm(&tm)) - now);
+    }
+    return std::clamp(wait, std::chrono::seconds(0), kLongestRetryAfter);
+}
+
+std::string Lowered(std::string text) {
+    for (char& c : text)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+}  // namespace
+
+HttpRemoteConfigSdk::HttpRemoteConfigSdk(RemoteConfigOptions options) : options_(std::move(options)) {
+    LoadCache();
+}
+
+HttpRemoteConfigSdk::~HttpRemoteConfigSdk() {
+    *alive_ = false;
+    for (auto& t : timers_)
+        t.Dispose();
+}
+
+HttpRemoteConfigSdk::Clock::time_point HttpRemoteConfigSdk::Now() const {
+    return options_.clock ? options_.clock() : Clock::now();
+}
+
+// Continuations never run inside the call that started them.
+void HttpRemoteConfigSdk::Later(std::function<void()> fn) {
+    if (!engine::Engine::HasCurrent()) {
+        fn();
+        return;
+    }
+    std::erase_if(timers_, [](const engine::Disposable& d) { return !d.active(); });
+    timers_.push_back(engine::Timer::After(0.f, std::move(fn)));
+}
+
+void HttpRemoteConfigSdk::SetDefaultsAsync(const std::map<std::string, std::string>& defaults,
+                                           std::function<void()> done) {
+    defaults_ = defaults;
+    if (done) Later(std::move(done));
+}
+
+void HttpRemoteConfigSdk::FetchAsync(std::chrono::seconds cacheExpiration,
+                                     std::function<void(AsyncOutcome)> done) {
+    if (done) waiting_.push_back(std::move(done));
+    if (inFlight_) return;
+    const Clock::time_point now = Now();
+    if (hasFetched_ && now - fetchedAt_ < cacheExpiration && now >= fetchedAt_) {
+        info_.lastFetchStatus = LastFetchStatus::Success;
+        info_.fetchTime = fetchedAt_;
+        Later([this, alive = std::weak_ptr<bool>(alive_)] {
+            if (auto a = alive.lock(); a && *a) EndFetch(AsyncOutcome::Completed);
+        });
+        inFlight_ = true;
+        return;
+    }
+    auto fail = [this](FetchFailureReason reason) {
+        info_.lastFetchStatus = LastFetchStatus::Failure;
+        info_.lastFetchFailureReason = reason;
+        inFlight_ = true;
+        Later([this, alive = std::weak_ptr<bool>(alive_)] {
+            if (auto a = alive.lock(); a && *a) EndFetch(AsyncOutcome::Faulted);
+        });
+    };
+    if (now < info_.throttledEndTime) return fail(FetchFailureReason::Throttled);
+    engine::WebRequests* web = engine::WebRequests::Instance();
+    if (options_.url.empty() || !web) {
+        Debug::LogWarning(options_.url.empty()
+                              ? "remote configuration: no server address (servers.remote_config)"
+                              : "remote configuration: web requests are not available");
+        return fail(FetchFailureReason::Error);
+    }
+    inFlight_ = true;
+    info_.lastFetchStatus = LastFetchStatus::Pending;
+    engine::WebOptions web_options;
+    web_options.timeoutMs = options_.timeoutMs;
+    web_options.maxBytes = options_.maxBytes;
+    web->Get(
+        options_.url,
+        [this, alive = std::weak_ptr<bool>(alive_)](const engine::WebResponse& r) {
+            if (auto a = alive.lock(); a && *a) OnAnswer(r);
+        },
+        web_options);
+}
+
+void HttpRemoteConfigSdk::OnAnswer(const engine::WebResponse& r) {
+    const Clock::time_point now = Now();
+    if (r.status == 429) {
+        auto it = r.headers.find("retry-after");
+        info_.throttledEndTime = now + RetryAfter(it != r.headers.end() ? it->second : std::string(), now);
+        info_.lastFetchStatus = LastFetchStatus::Failure;
+        info_.lastFetchFailureReason = FetchFailureReason::Throttled;
+        SaveCache();
+        EndFetch(AsyncOutcome::Faulted);
+        return;
+    }
+    std::optional<std::map<std::string, std::string>> table;
+    if (r.ok) table = ParseAnswer(r.body);
+    if (!r.ok || !table) {
+        if (!r.ok) Debug::LogWarning(fmt::format("remote configuration fetch failed: {}", r.error));
+        info_.lastFetchStatus = LastFetchStatus::Failure;
+        info_.lastFetchFailureReason = FetchFailureReason::Error;
+        EndFetch(AsyncOutcome::Faulted);
+        return;
+    }
+    fetched_ = std::move(*table);
+    hasFetched_ = true;
+    fetchedAt_ = now;
+    info_.lastFetchStatus = LastFetchStatus::Success;
+    info_.fetchTime = now;
+    EndFetch(AsyncOutcome::Completed);
+}
+
+void HttpRemoteConfigSdk::EndFetch(AsyncOutcome outcome) {
+    inFlight_ = false;
+    auto waiting = std::move(waiting_);
+    waiting_.clear();
+    for (auto& fn : waiting)
+        fn(outcome);
+}
+
+void HttpRemoteConfigSdk::ActivateAsync(std::function<void(bool changed)> done) {
+    const bool changed = hasFetched_ && fetched_ != active_;
+    if (hasFetched_) {
+        active_ = fetched_;
+        SaveCache();
+    }
+    if (done) Later([done = std::move(done), changed] { done(changed); });
+}
+
+bool HttpRemoteConfigSdk::HasKey(const std::string& key) const {
+    return active_.count(key) > 0 || defaults_.count(key) > 0;
+}
+
+std::string HttpRemoteConfigSdk::GetString(const std::string& key) const {
+    if (auto it = active_.find(key); it != active_.end()) return it->second;
+    if (auto it = defaults_.find(key); it != defaults_.end()) return it->second;
+    return {};
+}
+
+std::optional<bool> HttpRemoteConfigSdk::GetBool(const std::string& key) const {
+    const std::string v = Lowered(GetString(key));
+    if (v == "true" || v == "1" || v == "t" || v == "yes" || v == "y" || v == "on") return true;
+    if (v == "false" || v == "0" || v == "f" || v == "no" || v == "n" || v == "off") return false;
+    return std::nullopt;
+}
+
+std::optional<std::map<std::string, std::string>> HttpRemoteConfigSdk::ParseAnswer(const std::string& body) {
+    auto j = nlohmann::json::parse(body, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        Debug::LogWarning("remote configuration: the answer is not a JSON object; nothing changes");
+        return std::nullopt;
+    }
+    std::map<std::string, std::string> table;
+    for (auto& [key, value] : j.items()) {
+        if (value.is_string())
+            table[key] = value.get<std::string>();
+        else if (value.is_boolean())
+            table[key] = value.get<bool>() ? "true" : "false";
+        else if (value.is_number_integer())
+            table[key] = value.dump();
+        else if (value.is_number_float())
+            table[key] = fmt::format("{}", value.get<double>());
+        else {
+            Debug::LogWarning(
+                fmt::format("remote configuration: the value of \"{}\" is not text, a number or true/false; "
+                            "nothing changes",
+                            key));
+            return std::nullopt;
+        }
+    }
+    return table;
+}
+
+void HttpRemoteConfigSdk::LoadCache() {
+    if (options_.cachePath.empty()) return;
+    std::error_code ec;
+    if (!std::filesystem::exists(options_.cachePath, ec)) return;
+    const auto size = std::filesystem::file_size(options_.cachePath, ec);
+    std::ifstream in(options_.cachePath);
+    std::stringstream text;
+    if (!ec && size <= kMaxCacheBytes && in) text << in.rdbuf();
+    auto j = nlohmann::json::parse(text.str(), nullptr, false);
+    std::optional<std::map<std::string, std::string>> values;
+    if (!j.is_discarded() && j.is_object() && j.contains("values") && j["fetch_time_ms"].is_number_integer())
+        values = ParseAnswer(j["values"].dump());
+    if (!values) {
+        Debug::LogWarning(
+            fmt::format("remote configuration: {} is unreadable; starting without it", options_.cachePath));
+        return;
+    }
+    active_ = fetched_ = std::move(*values);
+    hasFetched_ = true;
+    fetchedAt_ = FromMs(j["fetch_time_ms"].get<int64_t>());
+    info_.fetchTime = fetchedAt_;
+    if (j.contains("throttled_until_ms") && j["throttled_until_ms"].is_number_integer())
+        info_.throttledEndTime = FromMs(j["throttled_until_ms"].get<int64_t>());
+}
+
+// Through a temporary file, so a crash never leaves half an answer.
+void HttpRemoteConfigSdk::SaveCache() const {
+    if (options_.cachePath.empty() || !hasFetched_) return;
+    nlohmann::json j;
+    j["fetch_time_ms"] = ToMs(fetchedAt_);
+    j["throttled_until_ms"] = ToMs(info_.throttledEndTime);
+    j["values"] = active_;
+    const std::string temp = options_.cachePath + ".part";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        out << j.dump(2) << '\n';
+        if (!out.flush()) {
+            Debug::LogWarning(fmt::format("remote configuration: cannot write {}", temp));
+            return;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, options_.cachePath, ec);
+    if (ec)
+        Debug::LogWarning(
+            fmt::format("remote configuration: cannot keep {}: {}", options_.cachePath, ec.message()));
+}
+
+}  // namespace platform

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/server/MorphletServer.h"
+#include "support/RevenueRows.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kGoodForm =
+    "platform=0&packagename=com.example.morphlet&ad_platform=applovin&ad_source=House%20Direct"
+    "&ad_unit_name=00000000000000a1&ad_format=interstitial&currency=USD&value=0.03"
+    "&appsflyer_id=abc&firebase_id=";
+
+// The maker's server on a free loopback port over a fresh folder, asked through a plain client.
+class MorphletServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "morphlet-srv-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        fs::create_directories(root_ / "promotion" / "img");
+        server::ServerOptions o;
+        o.port = 0;
+        o.root = root_.string();
+        server_ = std::make_unique<server::MorphletServer>(o);
+        std::string error;
+        ASSERT_TRUE(server_->Bind(&error)) << error;
+        server_->Start();
+        client_ = std::make_unique<httplib::Client>("127.0.0.1", server_->port());
+    }
+    void TearDown() override {
+        client_.reset();
+        server_.reset();
+        fs::remove_all(root_);
+    }
+    void Write(const fs::path& relative, const std::string& text) { std::ofstream(root_ / relative) << text; }
+    httplib::Result Post(const std::string& body, const char* type = "application/x-www-form-urlencoded") {
+        return client_->Post("/api/firebase_analystic", body, type);
+    }
+    size_t Rows() const { return test_support::RevenueRows((root_ / "revenue.db").string()).size(); }
+
+    fs::path root_;
+    std::unique_ptr<server::MorphletServer> server_;
+    std::unique_ptr<httplib::Client> client_;
+};
+
+TEST_F(MorphletServerTest, ListensOnLoopbackUnlessToldOtherwise) {
+    EXPECT_EQ(server::ServerOptions{}.host, "127.0.0.1");
+    EXPECT_EQ(server_->Url(), "http://127.0.0.1:" + std::to_string(server_->port()));
+    server::ServerOptions missing;
+    missing.root = (root_ / "nope").string();
+    std::string error;
+    EXPECT_FALSE(server::MorphletServer(missing).Bind(&error));
+    EXPECT_NE(error.find("does not exist"), std::string::npos);
+}
+
+TEST_F(MorphletServerTest, RemoteConfigIsTheMakersFileAsItIsNow) {
+    auto r = client_->Get("/remote-config");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 404);
+    Write("remote-config.json", R"({"config_show_rate_game": 2})");
+    r = client_->Get("/remote-config");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200);
+    EXPECT_EQ(r->body, R"({"config_show_rate_game": 2})");
+    EXPECT_EQ(r->get_header_value("Content-Type"), "application/json");
+    Write("remote-config.json", R"({"config_show_rate_game": )");
+    r = client_->Get("/remote-config");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 500);
+}
+
+TEST_F(MorphletServerTest, AGoodReportIsOneRowOfTheTenFields) {
+    auto r = Post(kGoodForm);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200);
+    const auto rows = test_support::RevenueRows((root_ / "revenue.db").string());
+    ASSERT_EQ(rows.size(), 1u);
+    const auto& row = rows[0];
+    EXPECT_EQ(row.at("platform"), "0");
+    EXPECT_EQ(row.at("packagename"), "com.example.morphlet");
+    EXPECT_EQ(row.at("ad_platform"), "applovin");
+    EXPECT_EQ(row.at("ad_source"), "House Direct");
+    EXPECT_EQ(row.at("ad_unit_name"), "00000000000000a1");
+    EXPECT_EQ(row.at("ad_format"), "interstitial");
+    EXPECT_EQ(row.at("currency"), "USD");
+    EXPECT_DOUBLE_EQ(std::stod(row.at("value")), 0.03);
+    EXPECT_EQ(row.at("appsflyer_id"), "abc");
+    EXPECT_EQ(row.at("firebase_id"), "");
+    EXPECT_FALSE(row.at("received_at").empty());
+}
+
+TEST_F(MorphletServerTest, BadReportsGet400AndStoreNothing) {
+    auto replace = [](const std::string& from, const std::string& to) {
+        std::string form = kGoodForm;
+        form.replace(form.find(from), from.size(), to);
+        return form;
+    };
+    std::string manyFields = kGoodForm;
+    for (int i = 0; i < 10; ++i)
+        manyFields += "&x" + std::to_string(i) + "=1";
+    struct Row {
+        const char* name;
+        std::string body;
+        const char* type;
+    };
+    const Row rows[] = {
+        {"empty", "", "application/x-www-form-urlencoded"},
+        {"a field missing", replace("&currency=USD", ""), "application/x-www-form-urlencoded"},
+        {"an unknown field", kGoodForm + "&extra=1", "application/x-www-form-urlencoded"},
+        {"a field twice", kGoodForm + "&value=0.04", "application/x-www-form-urlencoded"},
+        {"too many fields", manyFields, "application/x-www-form-urlencoded"},
+        {"value not a number", replace("value=0.03", "value=lots"), "application/x-www-form-urlencoded"},
+        {"value nan", replace("value=0.03", "value=nan"), "application/x-www-form-urlencoded"},
+        {"value negative", replace("value=0.03", "value=-1"), "application/x-www-form-urlencoded"},
+        {"platform not a number", replace("platform=0", "platform=android"),
+         "application/x-www-form-urlencoded"},
+        {"empty package", replace("packagename=com.example.morphlet", "packagename="),
+         "application/x-www-form-urlencoded"},
+        {"value too long", replace("appsflyer_id=abc", "appsflyer_id=" + std::string(300, 'a')),
+         "application/x-www-form-urlencoded"},
+        {"broken escape", replace("House%20Direct", "House%2"), "application/x-www-form-urlencoded"},
+        {"control character", replace("House%20Direct", "House%0ADirect"),
+         "application/x-www-form-urlencoded"},
+        {"SQL in a field is only text, but this one also breaks the form",
+         replace("abc", "x');DROP TABLE revenue;--&&"), "application/x-www-form-urlencoded"},
+        {"not a form", R"({"platform":"0"})", "application/json"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto r = Post(row.body, row.type);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, 400);
+        EXPECT_EQ(Rows(), 0u);
+    }
+    // Quotes and SQL are stored as the text they are.
+    ASSERT_EQ(Post(replace("abc", "x%27)%3BDROP%20TABLE%20revenue%3B--"))->status, 200);
+    const auto stored = test_support::RevenueRows((root_ / "revenue.db").string());
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].at("appsflyer_id"), "x');DROP TABLE revenue;--");
+}
+
+TEST_F(MorphletServerTest, ABodyOverTheCapIsRefusedUnread) {
+    auto r = Post(kGoodForm + "&pad=" + std::string(20000, 'p'));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 413);
+    EXPECT_EQ(Rows(), 0u);
+}
+
+TEST_F(MorphletServerTest, ThePromotionFeedAndItsCreativesComeFromTheFolder) {
+    auto r = client_->Get("/api/cross_promotion?PackageName=com.example.morphlet&Platform=0");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 404);
+    const std::string feed = R"({"PackageName":"com.example.morphlet","App":[]})";
+    Write("promotion/feed.json", feed);
+    Write("promotion/img/game_1.png", "PNGDATA");
+    Write("remote-config.json", "{}");
+    r = client_->Get("/api/cross_promotion?PackageName=com.example.morphlet&Platform=0");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200);
+    EXPECT_EQ(r->body, feed);
+    r = client_->Get("/api/cross_promotion?PackageName=" + std::string(200, 'a') + "&Platform=0");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 400);
+
+    r = client_->Get("/promotion/img/game_1.png");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200);
+    EXPECT_EQ(r->body, "PNGDATA");
+    EXPECT_EQ(r->get_header_value("Content-Type"), "image/png");
+
+    fs::create_symlink(root_ / "remote-config.json", root_ / "promotion" / "link.json");
+    Write("promotion/.hidden", "secret");
+    for (const char* path : {"/promotion/../remote-config.json", "/promotion/%2e%2e/remote-config.json",
+                             "/promotion/img/../../remote-config.json", "/promotion/.hidden",
+                             "/promotion/link.json", "/promotion/img", "/promotion/img//game_1.png",
+                             "/promotion/img%2fgame_1.png%00", "/promotion/nothing.png"}) {
+        SCOPED_TRACE(path);
+        r = client_->Get(path);
+        ASSERT_TRUE(r);
+        EXPECT_TRUE(r->status == 404 || r->status == 400) << r->status;
+    }
+}
+
+}  // namespace

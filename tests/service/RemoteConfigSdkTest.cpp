@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Engine.h"
+#include "engine/net/WebRequests.h"
+#include "engine/seq/Scheduler.h"
+#include "platform/sdk/HttpRemoteConfigSdk.h"
+#include "support/ScriptedHttpServer.h"
+
+namespace {
+
+using game::AsyncOutcome;
+using game::FetchFailureReason;
+using game::LastFetchStatus;
+using platform::HttpRemoteConfigSdk;
+using Clock = std::chrono::system_clock;
+using namespace std::chrono_literals;
+
+// The remote-configuration SDK against a scripted loopback server, frames driven by hand, the
+// clock pinned and moved by the test.
+class RemoteConfigSdkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "morphlet-rc-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        web_ = engine_.AddModule<engine::WebRequests>();
+    }
+    void TearDown() override {
+        sdk_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+    HttpRemoteConfigSdk& Sdk() {
+        if (!sdk_) {
+            platform::RemoteConfigOptions o;
+            o.url = server_.Base() + "/remote-config";
+            o.cachePath = dir_ + "/remote_config.json";
+            o.timeoutMs = 3000;
+            o.maxBytes = 4096;
+            o.clock = [this] { return now_; };
+            sdk_ = std::make_unique<HttpRemoteConfigSdk>(o);
+        }
+        return *sdk_;
+    }
+    // As the application starts again on the same data folder.
+    void Restart() { sdk_.reset(); }
+
+    // Fetches (and activates on success), driving frames until the answer is in.
+    AsyncOutcome Fetch() {
+        std::optional<AsyncOutcome> outcome;
+        Sdk().FetchAsync(3h, [&](AsyncOutcome o) { outcome = o; });
+        for (int i = 0; i < 2000 && !outcome; ++i) {
+            engine_.Tick(1.f / 60.f);
+            if (!outcome) std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_TRUE(outcome.has_value());
+        if (outcome == AsyncOutcome::Completed) {
+            bool activated = false;
+            Sdk().ActivateAsync([&](bool) { activated = true; });
+            engine_.Tick(1.f / 60.f);
+            EXPECT_TRUE(activated);
+        }
+        return outcome.value_or(AsyncOutcome::Canceled);
+    }
+    std::string Value(const std::string& key) {
+        return Sdk().HasKey(key) ? Sdk().GetString(key) : "<absent>";
+    }
+
+    engine::Engine engine_;
+    engine::WebRequests* web_ = nullptr;
+    test_support::ScriptedHttpServer server_;
+    std::unique_ptr<HttpRemoteConfigSdk> sdk_;
+    std::string dir_;
+    Clock::time_point now_ = Clock::time_point(std::chrono::hours(500000));
+};
+
+TEST_F(RemoteConfigSdkTest, AGoodAnswerBecomesTheActiveTable) {
+    server_.AnswerJson(R"({"config_show_rate_game": 2, "min_value_revenue": 0.05,
+                           "config_check_internet": false, "note": "hi"})");
+    EXPECT_EQ(Value("config_show_rate_game"), "<absent>");
+    EXPECT_EQ(Fetch(), AsyncOutcome::Completed);
+    EXPECT_EQ(Sdk().Info().lastFetchStatus, LastFetchStatus::Success);
+    EXPECT_EQ(Sdk().Info().fetchTime, now_);
+    EXPECT_EQ(Value("config_show_rate_game"), "2");
+    EXPECT_EQ(Value("min_value_revenue"), "0.05");
+    EXPECT_EQ(Value("note"), "hi");
+    EXPECT_EQ(Sdk().GetBool("config_check_internet"), false);
+    EXPECT_EQ(Sdk().GetBool("note"), std::nullopt);
+}
+
+TEST_F(RemoteConfigSdkTest, TheCacheAnswersForThreeHoursAndSurvivesARestart) {
+    server_.AnswerJson(R"({"config_show_rate_game": "3"})");
+    ASSERT_EQ(Fetch(), AsyncOutcome::Completed);
+    server_.AnswerJson(R"({"config_show_rate_game": "9"})");
+    now_ += 2h;
+    EXPECT_EQ(Fetch(), AsyncOutcome::Completed);
+    EXPECT_EQ(server_.requests(), 1);  // from the cache
+    EXPECT_EQ(Value("config_show_rate_game"), "3");
+
+    // Offline on the next start: the last good answer is active before any fetch.
+    Restart();
+    EXPECT_EQ(Value("config_show_rate_game"), "3");
+    now_ += 2h;  // past the three hours
+    EXPECT_EQ(Fetch(), AsyncOutcome::Completed);
+    EXPECT_EQ(server_.requests(), 2);
+    EXPECT_EQ(Value("config_show_rate_game"), "9");
+}
+
+TEST_F(RemoteConfigSdkTest, ThrottledAndMalformedAnswersChangeNothing) {
+    server_.AnswerJson(R"({"config_show_rate_game": "3"})");
+    ASSERT_EQ(Fetch(), AsyncOutcome::Completed);
+    struct Row {
+        const char* name;
+        int status;
+        std::string body;
+    };
+    const Row rows[] = {
+        {"not JSON", 200, "<html>oops</html>"},
+        {"an array", 200, R"([1, 2])"},
+        {"a nested value", 200, R"({"config_show_rate_game": {"a": 1}})"},
+        {"cut short", 200, R"({"config_show_rate_game": "4")"},
+        {"over the size cap", 200, R"({"config_show_rate_game": ")" + std::string(8000, '4') + R"("})"},
+        {"server error", 500, R"({"config_show_rate_game": "4"})"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        now_ += 4h;
+        server_.AnswerJson(row.body, row.status);
+        EXPECT_EQ(Fetch(), AsyncOutcome::Faulted);
+        EXPECT_EQ(Sdk().Info().lastFetchStatus, LastFetchStatus::Failure);
+        EXPECT_EQ(Sdk().Info().lastFetchFailureReason, FetchFailureReason::Error);
+        EXPECT_EQ(Value("config_show_rate_game"), "3");
+    }
+
+    now_ += 4h;
+    server_.Answer([](const httplib::Request&, httplib::Response& res) {
+        res.status = 429;
+        res.set_header("Retry-After", "600");
+        res.set_content(R"({"config_show_rate_game": "4"})", "application/json");
+    });
+    const int before = server_.requests();
+    EXPECT_EQ(Fetch(), AsyncOutcome::Faulted);
+    EXPECT_EQ(Sdk().Info().lastFetchFailureReason, FetchFailureReason::Throttled);
+    EXPECT_EQ(Sdk().Info().throttledEndTime, now_ + 600s);
+    EXPECT_EQ(Value("config_show_rate_game"), "3");
+    // Until the throttle ends the server is not asked again, not even after a restart.
+    Restart();
+    now_ += 300s;
+    EXPECT_EQ(Fetch(), AsyncOutcome::Faulted);
+    EXPECT_EQ(Sdk().Info().lastFetchFailureReason, FetchFailureReason::Throttled);
+    EXPECT_EQ(server_.requests(), before + 1);
+    now_ += 301s;
+    server_.AnswerJson(R"({"config_show_rate_game": "5"})");
+    EXPECT_EQ(Fetch(), AsyncOutcome::Completed);
+    EXPECT_EQ(Value("config_show_rate_game"), "5");
+}
+
+TEST_F(RemoteConfigSdkTest, AnUnreadableCacheFileIsIgnored) {
+    std::ofstream(dir_ + "/remote_config.json") << R"({"fetch_time_ms": "soon", "values": [})";
+    EXPECT_EQ(Value("config_show_rate_game"), "<absent>");
+    server_.AnswerJson(R"({"config_show_rate_game": "6"})");
+    EXPECT_EQ(Fetch(), AsyncOutcome::Completed);
+    EXPECT_EQ(Value("config_show_rate_game"), "6");
+}
+
+TEST_F(RemoteConfigSdkTest, WithoutAnAddressEveryFetchFails) {
+    platform::RemoteConfigOptions o;
+    o.cachePath = dir_ + "/remote_config.json";
+    sdk_ = std::make_unique<HttpRemoteConfigSdk>(o);
+    EXPECT_EQ(Fetch(), AsyncOutcome::Faulted);
+    EXPECT_EQ(Sdk().Info().lastFetchFailureReason, FetchFailureReason::Error);
+    EXPECT_EQ(server_.requests(), 0);
+}
+
+}  // namespace
