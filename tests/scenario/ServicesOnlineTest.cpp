@@ -4,11 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include "LoopScenario.h"
-#include "app/server/MorphletServer.h"
 #include "engine/net/WebRequests.h"
 #include "game/services/BriskoRemoteConfig.h"
 #include "game/services/GameService.h"
 #include "support/FaultServers.h"
+#include "support/MakerServer.h"
 #include "support/RevenueRows.h"
 
 namespace run_scenario {
@@ -22,22 +22,13 @@ class ServicesOnlineTest : public LoopScenario {
 protected:
     void TearDown() override {
         LoopScenario::TearDown();
-        server_.reset();
-        if (!root_.empty()) fs::remove_all(root_);
+        maker_.reset();
     }
     void StartServer(const std::string& remoteConfig) {
-        std::string pattern = (fs::temp_directory_path() / "morphlet-root-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        std::ofstream(root_ / "remote-config.json") << remoteConfig;
-        server::ServerOptions o;
-        o.port = 0;
-        o.root = root_.string();
-        server_ = std::make_unique<server::MorphletServer>(o);
-        std::string error;
-        ASSERT_TRUE(server_->Bind(&error)) << error;
-        server_->Start();
-        PointAt(server_->Url());
+        maker_ = std::make_unique<test_support::MakerServer>();
+        ASSERT_TRUE(maker_->running()) << maker_->error();
+        std::ofstream(maker_->root() / "remote-config.json") << remoteConfig;
+        PointAt(maker_->Url());
     }
     // The SDKs again, with every server address at `base`.
     void PointAt(const std::string& base) {
@@ -61,8 +52,7 @@ protected:
         return n;
     }
 
-    fs::path root_;
-    std::unique_ptr<server::MorphletServer> server_;
+    std::unique_ptr<test_support::MakerServer> maker_;
 };
 
 TEST_F(ServicesOnlineTest, TheMakersServerMovesTheRatingPromptAndReceivesEveryPaidImpression) {
@@ -93,7 +83,7 @@ TEST_F(ServicesOnlineTest, TheMakersServerMovesTheRatingPromptAndReceivesEveryPa
     const int impressions = Events("ad_impression_brisko");
     EXPECT_GT(impressions, 0);
     EXPECT_FLOAT_EQ(game::BriskoRemoteConfig::GetFloatConfig("min_value_revenue", 0.1f), 0.05f);
-    const auto rows = test_support::RevenueRows((root_ / "revenue.db").string());
+    const auto rows = test_support::RevenueRows((maker_->root() / "revenue.db").string());
     EXPECT_EQ(int(rows.size()), impressions);
     for (const auto& row : rows)
         EXPECT_EQ(row.at("packagename"), "com.example.morphlet");

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/server/MorphletServer.h"
+#include "support/MakerServer.h"
 #include "support/RevenueRows.h"
 
 namespace {
@@ -22,23 +22,10 @@ const std::string kGoodForm =
 class MorphletServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "morphlet-srv-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
+        ASSERT_TRUE(maker_.running()) << maker_.error();
+        root_ = maker_.root();
         fs::create_directories(root_ / "promotion" / "img");
-        server::ServerOptions o;
-        o.port = 0;
-        o.root = root_.string();
-        server_ = std::make_unique<server::MorphletServer>(o);
-        std::string error;
-        ASSERT_TRUE(server_->Bind(&error)) << error;
-        server_->Start();
-        client_ = std::make_unique<httplib::Client>("127.0.0.1", server_->port());
-    }
-    void TearDown() override {
-        client_.reset();
-        server_.reset();
-        fs::remove_all(root_);
+        client_ = std::make_unique<httplib::Client>("127.0.0.1", maker_.port());
     }
     void Write(const fs::path& relative, const std::string& text) { std::ofstream(root_ / relative) << text; }
     httplib::Result Post(const std::string& body, const char* type = "application/x-www-form-urlencoded") {
@@ -46,14 +33,14 @@ protected:
     }
     size_t Rows() const { return test_support::RevenueRows((root_ / "revenue.db").string()).size(); }
 
+    test_support::MakerServer maker_;
     fs::path root_;
-    std::unique_ptr<server::MorphletServer> server_;
     std::unique_ptr<httplib::Client> client_;
 };
 
 TEST_F(MorphletServerTest, ListensOnLoopbackUnlessToldOtherwise) {
     EXPECT_EQ(server::ServerOptions{}.host, "127.0.0.1");
-    EXPECT_EQ(server_->Url(), "http://127.0.0.1:" + std::to_string(server_->port()));
+    EXPECT_EQ(maker_.Url(), "http://127.0.0.1:" + std::to_string(maker_.port()));
     server::ServerOptions missing;
     missing.root = (root_ / "nope").string();
     std::string error;

@@ -176,3 +176,21 @@ TEST_F(RemoteConfigSdkTest, WithoutAnAddressEveryFetchFails) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RemoteConfigSdkTest, RetryAfterMayBeAnHttpDate) {
+    const std::time_t at = Clock::to_time_t(now_ + 120s);
+    std::tm tm{};
+    gmtime_r(&at, &tm);
+    char date[64];
+    std::strftime(date, sizeof date, "%a, %d %b %Y %H:%M:%S GMT", &tm);
+    server_.Answer([date = std::string(date)](const httplib::Request&, httplib::Response& res) {
+        res.status = 429;
+        res.set_header("Retry-After", date);
+    });
+    EXPECT_EQ(Fetch(), AsyncOutcome::Faulted);
+    EXPECT_EQ(Sdk().Info().throttledEndTime, now_ + 120s);
+}
+
+}  // namespace

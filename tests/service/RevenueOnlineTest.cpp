@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "app/server/MorphletServer.h"
 #include "engine/net/WebRequests.h"
 #include "game/AdsFixture.h"
 #include "game/services/AnalyticsRevenueAds.h"
+#include "support/MakerServer.h"
 #include "support/RevenueRows.h"
 
 namespace {
@@ -19,25 +19,15 @@ class RevenueOnlineTest : public game_test::AdsTest {
 protected:
     void SetUp() override {
         AdsTest::SetUp();
-        std::string pattern = (fs::temp_directory_path() / "morphlet-rev-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        server::ServerOptions o;
-        o.port = 0;
-        o.root = root_.string();
-        server_ = std::make_unique<server::MorphletServer>(o);
-        std::string error;
-        ASSERT_TRUE(server_->Bind(&error)) << error;
-        server_->Start();
+        ASSERT_TRUE(maker_.running()) << maker_.error();
         web_ = engine_->AddModule<engine::WebRequests>();
-        engine::Settings::Set("servers.revenue", server_->Url());
+        engine::Settings::Set("servers.revenue", maker_.Url());
         engine::Settings::Set("app.package_id", "com.example.morphlet");
         game::BriskoRemoteConfig::SetSdk(&remote);
     }
     void TearDown() override {
-        server_.reset();
+        maker_.Stop();
         AdsTest::TearDown();
-        fs::remove_all(root_);
     }
     void PayInterstitial(double revenue) {
         mediation.Events(FullScreenAdKind::Interstitial)
@@ -46,7 +36,7 @@ protected:
     std::vector<std::map<std::string, std::string>> Rows() {
         web_->PollUntilIdle(5000);
         EXPECT_EQ(web_->pendingCount(), 0u);
-        return test_support::RevenueRows((root_ / "revenue.db").string());
+        return test_support::RevenueRows((maker_.root() / "revenue.db").string());
     }
     int Count(const char* name) const {
         int n = 0;
@@ -55,8 +45,7 @@ protected:
         return n;
     }
 
-    fs::path root_;
-    std::unique_ptr<server::MorphletServer> server_;
+    test_support::MakerServer maker_;
     engine::WebRequests* web_ = nullptr;
     game_test::RemoteTable remote;
 };
@@ -98,7 +87,7 @@ TEST_F(RevenueOnlineTest, WithADayWindowOfZeroEveryImpressionIsAThresholdEvent) 
 TEST_F(RevenueOnlineTest, AFailedPostIsLoggedAndDroppedWithoutRetry) {
     BuildRig();
     Tick(3);
-    server_.reset();  // nothing listens any more
+    maker_.Stop();  // nothing listens any more
     engine::Debug::StartCapture();
     PayInterstitial(0.03);
     web_->PollUntilIdle(5000);
