@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <set>
-#include <cctype>
 #include <string_view>
 
 #include "engine/core/Debug.h"
