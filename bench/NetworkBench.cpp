@@ -4,9 +4,9 @@
 #include <chrono>
 #include <vector>
 
+#include "FaultServers.h"
 #include "engine/core/Engine.h"
 #include "engine/net/WebRequests.h"
-#include "FaultServers.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ void BM_NetworkStepBlackHole(benchmark::State& state) {
             topUp();
         }
     }
-    // The first step opens all 50 connections at once; every later one only looks at them.
+    // The first step is the one that hands all 50 new transfers over at once.
     const double first = stepMs.front();
     std::sort(stepMs.begin(), stepMs.end());
     state.counters["first_ms"] = first;
