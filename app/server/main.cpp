@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "morphlet-server: %s\n", error.c_str());
         return 1;
     }
+    if (o.host != "127.0.0.1" && o.host != "::1" && o.host != "localhost")
+        std::fprintf(stderr, "morphlet-server: %s is reachable from other machines\n", o.host.c_str());
     std::printf("listening on %s\n", srv.Url().c_str());
     std::fflush(stdout);
 
