@@ -16,9 +16,11 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/flow/GameManager.h"
+#include "game/pilot/HazardDodge.h"
 #include "game/run/GameController.h"
 #include "game/run/MapControll.h"
 #include "game/run/MorphletController.h"
+#include "game/run/MorphletMover.h"
 #include "game/ui/UiController.h"
 #include "game/ui/UiMainLobby.h"
 
@@ -193,7 +195,14 @@ void AutoPilot::InRun(GameController& level, MorphletController& runner) {
         section_ = coming;
         ChooseLane(level, *coming);
     }
-    if (haveTarget_) SteerTowards(level, p.x, targetX_);
+    if (!haveTarget_) return;
+    // On the way to the pad, around a hazard or a slow-down, as a careful player would.
+    float x = targetX_;
+    const MorphletMover* mover = runner.morphletMover.Get();
+    const engine::Transform* right = mover ? mover->BlockR.Get() : nullptr;
+    if (MapControll* section = section_.Get(); section && right)
+        x = HazardDodgeX(*section, p, targetX_, std::fabs(right->position().x));
+    SteerTowards(level, p.x, x);
 }
 
 MapControll* AutoPilot::ComingSection(const GameController& level, float runnerZ) const {
