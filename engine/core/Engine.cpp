@@ -230,14 +230,7 @@ void Engine::PropagateActive(GameObject* root) {
                 AttachAndAwaken(g, g->components_[i].get());
             }
         } else {
-            scheduler_.StopAllOf(g);
-            for (size_t i = 0; i < g->components_.size(); ++i) {
-                Component* c = g->components_[i].get();
-                if (c->enableCalled_) {
-                    c->enableCalled_ = false;
-                    c->OnDisable();
-                }
-            }
+            DisableComponents(g);
         }
     }
 }
@@ -274,18 +267,32 @@ void Engine::Reparent(GameObject* go, GameObject* newParent) {
         newParent->children_.push_back(go);
     else
         scene->roots_.push_back(go);
-    if (scene != go->scene_) {
-        std::vector<GameObject*> stack{go};
-        while (!stack.empty()) {
-            GameObject* g = stack.back();
-            stack.pop_back();
-            g->scene_ = scene;
-            for (GameObject* c : g->children_)
-                stack.push_back(c);
-        }
-    }
+    if (scene != go->scene_) SetSceneOfTree(go, scene);
     ++hierarchyVersion_;
     PropagateActive(go);
+}
+
+// Stops the object's coroutines and sends OnDisable to each component that had OnEnable.
+void Engine::DisableComponents(GameObject* g) {
+    scheduler_.StopAllOf(g);
+    for (size_t i = 0; i < g->components_.size(); ++i) {
+        Component* c = g->components_[i].get();
+        if (c->enableCalled_) {
+            c->enableCalled_ = false;
+            c->OnDisable();
+        }
+    }
+}
+
+void Engine::SetSceneOfTree(GameObject* go, Scene* scene) {
+    std::vector<GameObject*> stack{go};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        g->scene_ = scene;
+        for (GameObject* c : g->children_)
+            stack.push_back(c);
+    }
 }
 
 void Engine::MarkDontDestroyOnLoad(Object* o) {
@@ -296,14 +303,7 @@ void Engine::MarkDontDestroyOnLoad(Object* o) {
         go = go->parent_;  // the whole root goes
     if (go->scene_ == ddolScene_) return;
     std::erase(go->scene_->roots_, go);
-    std::vector<GameObject*> stack{go};
-    while (!stack.empty()) {
-        GameObject* g = stack.back();
-        stack.pop_back();
-        g->scene_ = ddolScene_;
-        for (GameObject* c : g->children_)
-            stack.push_back(c);
-    }
+    SetSceneOfTree(go, ddolScene_);
     ddolScene_->roots_.push_back(go);
     ++hierarchyVersion_;
 }
@@ -389,14 +389,7 @@ void Engine::DestroyGameObject(GameObject* go) {
     }
     HookScope scope(hookDepth_);
     for (GameObject* g : tree) {
-        scheduler_.StopAllOf(g);
-        for (size_t i = 0; i < g->components_.size(); ++i) {
-            Component* c = g->components_[i].get();
-            if (c->enableCalled_) {
-                c->enableCalled_ = false;
-                c->OnDisable();
-            }
-        }
+        DisableComponents(g);
     }
     for (GameObject* g : tree)
         for (size_t i = 0; i < g->components_.size(); ++i) {

@@ -116,6 +116,8 @@ private:
     void CloseScene(Scene* s);
     Scene* BuildScene(int buildIndex, LoadSceneMode mode);
     void AwakenTree(GameObject* go);
+    static void SetSceneOfTree(GameObject* go, Scene* scene);
+    void DisableComponents(GameObject* go);
     Scene* NewScene(int buildIndex, std::string name);
 
     static Engine* current_;

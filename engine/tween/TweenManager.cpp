@@ -107,6 +107,12 @@ int TweenManager::KillTarget(const Object* target, bool complete) {
             c = c->parent;  // a nested tween takes its sequence along
         victims.push_back(c->id);
     }
+    return KillEach(victims, complete);
+}
+
+// Victims are collected first: completing a tween runs callbacks that may add or kill tweens, so
+// each is looked up again before it goes.
+int TweenManager::KillEach(const std::vector<TweenId>& victims, bool complete) {
     int killed = 0;
     for (const TweenId& id : victims) {
         TweenCore* c = Resolve(id);
@@ -122,15 +128,7 @@ int TweenManager::KillAll(bool complete) {
     std::vector<TweenId> victims;
     for (const auto& p : tweens_)
         if (!p->dead() && !p->parent) victims.push_back(p->id);
-    int killed = 0;
-    for (const TweenId& id : victims) {
-        TweenCore* c = Resolve(id);
-        if (!c) continue;
-        if (complete) c->CompleteNow();
-        if (!c->dead()) c->Kill(false);
-        ++killed;
-    }
-    return killed;
+    return KillEach(victims, complete);
 }
 
 size_t TweenManager::activeCount() const {

@@ -50,6 +50,7 @@ public:
     size_t activeCount() const;
 
 private:
+    int KillEach(const std::vector<TweenId>& victims, bool complete);
     struct Slot {
         TweenCore* core = nullptr;
         uint64_t serial = 0;

@@ -77,17 +77,8 @@ void MapControll::RandomAssignmentOnePlayer() {
     if (!HasPads(L) || L < 3) return;
     std::vector<int> candidates = Candidates();
     trapLootCorrect = engine::Random::Range(0, L);
-    idTrap1 = RandomHeroInIdTrap(idTrap);
-    ShowForm(trapLootCorrect, idTrap1);
-    RemoveGroup(candidates, idTrap);
-    TrapLoot2 = rand->RandomIgnore1Number(L, trapLootCorrect);
-    idTrap2 = RandomCandidate(candidates);
-    ShowForm(TrapLoot2, idTrap2);
-    RemoveGroupsOf(candidates, idTrap2);
-    TrapLoot3 = rand->RandomIgnoreListNumber(L, {trapLootCorrect, TrapLoot2});
-    idTrap3 = RandomCandidate(candidates);
-    ShowForm(TrapLoot3, idTrap3);
-    EraseFirst(candidates, idTrap3);
+    AssignPassingPads({trapLootCorrect}, candidates);
+    AssignWrongPads(L, {trapLootCorrect}, {{&TrapLoot2, &idTrap2}, {&TrapLoot3, &idTrap3}}, candidates);
 }
 
 void MapControll::RandomAssignmentTwoPlayers() {
@@ -96,48 +87,68 @@ void MapControll::RandomAssignmentTwoPlayers() {
     std::vector<int> candidates = Candidates();
     trapLootCorrect = engine::Random::Range(0, P);
     trapLootCorrect1 = rand->RandomIgnore1Number(P, trapLootCorrect);
-    target.push_back(PadTransform(trapLootCorrect));
-    target.push_back(PadTransform(trapLootCorrect1));
-    idTrap1 = RandomHeroInIdTrap(idTrap);
-    ShowForm(trapLootCorrect, idTrap1);
-    ShowForm(trapLootCorrect1, idTrap1);
-    RemoveGroup(candidates, idTrap);
-    TrapLoot2 = rand->RandomIgnoreListNumber(P, {trapLootCorrect, trapLootCorrect1});
-    wrongTarget.push_back(PadTransform(TrapLoot2));
-    idTrap2 = RandomCandidate(candidates);
-    ShowForm(TrapLoot2, idTrap2);
-    RemoveGroupsOf(candidates, idTrap2);
-    TrapLoot3 = rand->RandomIgnoreListNumber(P, {trapLootCorrect, trapLootCorrect1, TrapLoot2});
-    wrongTarget.push_back(PadTransform(TrapLoot3));
-    idTrap3 = RandomCandidate(candidates);
-    ShowForm(TrapLoot3, idTrap3);
-    EraseFirst(candidates, idTrap3);
+    AssignPassingPads({trapLootCorrect, trapLootCorrect1}, candidates);
+    AssignWrongPads(P, {trapLootCorrect, trapLootCorrect1}, {{&TrapLoot2, &idTrap2}, {&TrapLoot3, &idTrap3}},
+                    candidates);
+    SetBotTargets();
 }
 
+// From level 15 one of the racers' two passing pads turns wrong: one passes, three do not.
 void MapControll::RandomAssignmentTwoPlayersHard() {
     const int P = dataGame->LootAmount + 1;
     if (!HasPads(P) || P < 4) return;
     std::vector<int> candidates = Candidates();
     trapLootCorrect = engine::Random::Range(0, P);
-    target.push_back(PadTransform(trapLootCorrect));
+    AssignPassingPads({trapLootCorrect}, candidates);
+    AssignWrongPads(P, {trapLootCorrect},
+                    {{&trapLootCorrect1, &idTrap4}, {&TrapLoot2, &idTrap2}, {&TrapLoot3, &idTrap3}},
+                    candidates);
+    SetBotTargets();
+}
+
+// The passing pads all show one form of the trap's group; no wrong pad may show any of that group.
+void MapControll::AssignPassingPads(const std::vector<int>& pads, std::vector<int>& candidates) {
     idTrap1 = RandomHeroInIdTrap(idTrap);
-    ShowForm(trapLootCorrect, idTrap1);
+    for (int pad : pads)
+        ShowForm(pad, idTrap1);
     RemoveGroup(candidates, idTrap);
-    trapLootCorrect1 = rand->RandomIgnore1Number(P, trapLootCorrect);
-    wrongTarget.push_back(PadTransform(trapLootCorrect1));
-    idTrap4 = RandomCandidate(candidates);
-    ShowForm(trapLootCorrect1, idTrap4);
-    RemoveGroupsOf(candidates, idTrap4);
-    TrapLoot2 = rand->RandomIgnoreListNumber(P, {trapLootCorrect, trapLootCorrect1});
-    wrongTarget.push_back(PadTransform(TrapLoot2));
-    idTrap2 = RandomCandidate(candidates);
-    ShowForm(TrapLoot2, idTrap2);
-    RemoveGroupsOf(candidates, idTrap2);
-    TrapLoot3 = rand->RandomIgnoreListNumber(P, {trapLootCorrect, trapLootCorrect1, TrapLoot2});
-    wrongTarget.push_back(PadTransform(TrapLoot3));
-    idTrap3 = RandomCandidate(candidates);
-    ShowForm(TrapLoot3, idTrap3);
-    EraseFirst(candidates, idTrap3);
+}
+
+// Each wrong pad in turn: a pad not yet taken, a form left among the candidates, and then no later
+// pad shows a form of the same groups.
+void MapControll::AssignWrongPads(int padCount, std::vector<int> taken, const std::vector<WrongPad>& wrong,
+                                  std::vector<int>& candidates) {
+    for (const WrongPad& slot : wrong) {
+        *slot.pad = taken.size() == 1 ? rand->RandomIgnore1Number(padCount, taken.front())
+                                      : rand->RandomIgnoreListNumber(padCount, taken);
+        *slot.form = RandomCandidate(candidates);
+        ShowForm(*slot.pad, *slot.form);
+        RemoveGroupsOf(candidates, *slot.form);
+        taken.push_back(*slot.pad);
+    }
+}
+
+// The pads the assignment filled, in the order it drew them, with their forms.
+std::vector<MapControll::AssignedPad> MapControll::AssignedPads() const {
+    if (numberPlayer == 1)
+        return {{trapLootCorrect, idTrap1, true}, {TrapLoot2, idTrap2, false}, {TrapLoot3, idTrap3, false}};
+    if (IsHardTwoPlayer())
+        return {{trapLootCorrect, idTrap1, true},
+                {trapLootCorrect1, idTrap4, false},
+                {TrapLoot2, idTrap2, false},
+                {TrapLoot3, idTrap3, false}};
+    return {{trapLootCorrect, idTrap1, true},
+            {trapLootCorrect1, idTrap1, true},
+            {TrapLoot2, idTrap2, false},
+            {TrapLoot3, idTrap3, false}};
+}
+
+// Where the bot heads: a passing pad, or a wrong one when it is to miss.
+void MapControll::SetBotTargets() {
+    target.clear();
+    wrongTarget.clear();
+    for (const AssignedPad& assigned : AssignedPads())
+        (assigned.passing ? target : wrongTarget).push_back(PadTransform(assigned.pad));
 }
 
 // Pad indices and forms stay as drawn at the start; only the looks come back.
@@ -149,27 +160,9 @@ void MapControll::SetDefaulLoot() {
         return;
     }
     if (trapLootCorrect < 0) return;  // never assigned
-    if (numberPlayer == 1) {
-        ShowForm(trapLootCorrect, idTrap1);
-        ShowForm(TrapLoot2, idTrap2);
-        ShowForm(TrapLoot3, idTrap3);
-        return;
-    }
-    if (IsHardTwoPlayer()) {
-        ShowForm(trapLootCorrect, idTrap1);
-        ShowForm(trapLootCorrect1, idTrap4);
-        ShowForm(TrapLoot2, idTrap2);
-        ShowForm(TrapLoot3, idTrap3);
-        target = {PadTransform(trapLootCorrect)};
-        wrongTarget = {PadTransform(trapLootCorrect1), PadTransform(TrapLoot2), PadTransform(TrapLoot3)};
-        return;
-    }
-    ShowForm(trapLootCorrect, idTrap1);
-    ShowForm(trapLootCorrect1, idTrap1);
-    ShowForm(TrapLoot2, idTrap2);
-    ShowForm(TrapLoot3, idTrap3);
-    target = {PadTransform(trapLootCorrect), PadTransform(trapLootCorrect1)};
-    wrongTarget = {PadTransform(TrapLoot2), PadTransform(TrapLoot3)};
+    for (const AssignedPad& assigned : AssignedPads())
+        ShowForm(assigned.pad, assigned.form);
+    if (numberPlayer != 1) SetBotTargets();
 }
 
 bool MapControll::IsHardTwoPlayer() const {

@@ -63,6 +63,21 @@ private:
     void RandomAssignmentOnePlayer();
     void RandomAssignmentTwoPlayers();
     void RandomAssignmentTwoPlayersHard();
+    // A wrong pad's index and form, as the assignment fills them in.
+    struct WrongPad {
+        int* pad;
+        int* form;
+    };
+    struct AssignedPad {
+        int pad;
+        int form;
+        bool passing;
+    };
+    void AssignPassingPads(const std::vector<int>& pads, std::vector<int>& candidates);
+    void AssignWrongPads(int padCount, std::vector<int> taken, const std::vector<WrongPad>& wrong,
+                         std::vector<int>& candidates);
+    std::vector<AssignedPad> AssignedPads() const;
+    void SetBotTargets();
     bool IsHardTwoPlayer() const;
     int PadCount() const;
     bool HasPads(int count) const;

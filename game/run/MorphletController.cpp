@@ -555,9 +555,9 @@ engine::Coroutine MorphletController::DelayWin(float time) {
 
 void MorphletController::LoseWhen2vs2() {
     if (SoundManager* sound = PlayerSfx()) {
-            sound->SetSoundWhenStartNewLevel();
-            sound->StopBGM();
-        }
+        sound->SetSoundWhenStartNewLevel();
+        sound->StopBGM();
+    }
     SetCanMoveHorizontal(false);
     ChangeFSMState(MorphletState::Idle);
     game::GameController* level = GameController();

@@ -136,9 +136,9 @@ engine::Coroutine MorphletController::DelayBtnTap(float time) {
 
 void MorphletController::HitByBoss() {
     if (SoundManager* sound = PlayerSfx()) {
-            sound->PlayPunchBody();
-            sound->PlayBodyImpact();
-        }
+        sound->PlayPunchBody();
+        sound->PlayBodyImpact();
+    }
     UiController* ui = Ui();
     if (ui) ui->TruHeartPlayer(100.f, 550.f);
     StartCoroutine(PlayFXHit(kHitFxTime));

@@ -30,6 +30,33 @@ auto Bind(MaxMediationController* self, void (MaxMediationController::*handler)(
     };
 }
 
+using C = MaxMediationController;
+
+// The controller's handlers of one format's callbacks; a null one stays unsubscribed.
+struct FormatHandlers {
+    void (C::*loaded)(const std::string&, const MediationAdInfo&) = nullptr;
+    void (C::*loadFailed)(const std::string&, const MediationErrorInfo&) = nullptr;
+    void (C::*displayFailed)(const std::string&, const MediationErrorInfo&, const MediationAdInfo&) = nullptr;
+    void (C::*displayed)(const std::string&, const MediationAdInfo&) = nullptr;
+    void (C::*clicked)(const std::string&, const MediationAdInfo&) = nullptr;
+    void (C::*hidden)(const std::string&, const MediationAdInfo&) = nullptr;
+    void (C::*rewardReceived)(const std::string&, const MediationReward&, const MediationAdInfo&) = nullptr;
+    void (C::*revenuePaid)(const std::string&, const MediationAdInfo&) = nullptr;
+};
+
+MediationAdEvents EventsOf(C* self, const FormatHandlers& h) {
+    MediationAdEvents events;
+    if (h.loaded) events.loaded = Bind(self, h.loaded);
+    if (h.loadFailed) events.loadFailed = Bind(self, h.loadFailed);
+    if (h.displayFailed) events.displayFailed = Bind(self, h.displayFailed);
+    if (h.displayed) events.displayed = Bind(self, h.displayed);
+    if (h.clicked) events.clicked = Bind(self, h.clicked);
+    if (h.hidden) events.hidden = Bind(self, h.hidden);
+    if (h.rewardReceived) events.rewardReceived = Bind(self, h.rewardReceived);
+    if (h.revenuePaid) events.revenuePaid = Bind(self, h.revenuePaid);
+    return events;
+}
+
 }  // namespace
 
 float MaxMediationController::RetryDelay(int failures) {
@@ -84,42 +111,38 @@ void MaxMediationController::OnSdkInitialized(const MediationSdkConfiguration& /
 
 void MaxMediationController::InitializeInterstitialAds() {
     if (InterstitialAdUnitId.empty()) return;
-    MediationAdEvents events;
-    events.loaded = Bind(this, &MaxMediationController::OnInterstitialLoaded);
-    events.loadFailed = Bind(this, &MaxMediationController::OnInterstitialLoadFailed);
-    events.displayFailed = Bind(this, &MaxMediationController::OnInterstitialDisplayFailed);
-    events.hidden = Bind(this, &MaxMediationController::OnInterstitialHidden);
-    events.clicked = Bind(this, &MaxMediationController::OnInterstitialClicked);
-    events.revenuePaid = Bind(this, &MaxMediationController::OnInterstitialRevenuePaid);
-    events.displayed = Bind(this, &MaxMediationController::OnInterstitialDisplayed);
-    Sdk()->SetFullScreenEvents(FullScreenAdKind::Interstitial, std::move(events));
+    Sdk()->SetFullScreenEvents(FullScreenAdKind::Interstitial,
+                               EventsOf(this, {.loaded = &C::OnInterstitialLoaded,
+                                               .loadFailed = &C::OnInterstitialLoadFailed,
+                                               .displayFailed = &C::OnInterstitialDisplayFailed,
+                                               .displayed = &C::OnInterstitialDisplayed,
+                                               .clicked = &C::OnInterstitialClicked,
+                                               .hidden = &C::OnInterstitialHidden,
+                                               .revenuePaid = &C::OnInterstitialRevenuePaid}));
     LoadInterstitial();
 }
 
 void MaxMediationController::InitializeRewardedAds() {
     if (RewardedAdUnitId.empty()) return;
-    MediationAdEvents events;
-    events.loaded = Bind(this, &MaxMediationController::OnRewardedLoaded);
-    events.loadFailed = Bind(this, &MaxMediationController::OnRewardedLoadFailed);
-    events.displayFailed = Bind(this, &MaxMediationController::OnRewardedDisplayFailed);
-    events.displayed = Bind(this, &MaxMediationController::OnRewardedDisplayed);
-    events.clicked = Bind(this, &MaxMediationController::OnRewardedClicked);
-    events.hidden = Bind(this, &MaxMediationController::OnRewardedHidden);
-    events.rewardReceived = Bind(this, &MaxMediationController::OnRewardedReceivedReward);
-    events.revenuePaid = Bind(this, &MaxMediationController::OnRewardedRevenuePaid);
-    Sdk()->SetFullScreenEvents(FullScreenAdKind::Rewarded, std::move(events));
+    Sdk()->SetFullScreenEvents(FullScreenAdKind::Rewarded,
+                               EventsOf(this, {.loaded = &C::OnRewardedLoaded,
+                                               .loadFailed = &C::OnRewardedLoadFailed,
+                                               .displayFailed = &C::OnRewardedDisplayFailed,
+                                               .displayed = &C::OnRewardedDisplayed,
+                                               .clicked = &C::OnRewardedClicked,
+                                               .hidden = &C::OnRewardedHidden,
+                                               .rewardReceived = &C::OnRewardedReceivedReward,
+                                               .revenuePaid = &C::OnRewardedRevenuePaid}));
     LoadRewardedAd();
 }
 
 void MaxMediationController::InitializeBannerAds() {
     if (BannerAdUnitId.empty()) return;
-    MediationAdEvents events;
-    events.loaded = Bind(this, &MaxMediationController::OnBannerLoaded);
-    events.loadFailed = Bind(this, &MaxMediationController::OnBannerLoadFailed);
-    events.clicked = Bind(this, &MaxMediationController::OnBannerClicked);
-    events.revenuePaid = Bind(this, &MaxMediationController::OnBannerRevenuePaid);
     IAdMediationSdk* sdk = Sdk();
-    sdk->SetBannerEvents(std::move(events));
+    sdk->SetBannerEvents(EventsOf(this, {.loaded = &C::OnBannerLoaded,
+                                         .loadFailed = &C::OnBannerLoadFailed,
+                                         .clicked = &C::OnBannerClicked,
+                                         .revenuePaid = &C::OnBannerRevenuePaid}));
     // Not shown here: the loaded report shows it.
     sdk->CreateBanner(BannerAdUnitId, AdViewPosition::BottomCenter);
     sdk->SetBannerBackgroundColor(BannerAdUnitId, engine::Color::black());
