@@ -143,7 +143,8 @@ TEST_P(PhysicsThrow, PassesTriggersAndStopsAtTheFirstSolidBlock) {
 }
 
 // 20 u/s moves 0.4 per step; 200 u/s moves 4, more than the body plus a block.
-INSTANTIATE_TEST_SUITE_P(Physics, PhysicsThrow, ::testing::Values(20.f, 200.f));
+INSTANTIATE_TEST_SUITE_P(Physics, PhysicsThrow, ::testing::Values(20.f, 200.f),
+                         ::testing::PrintToStringParamName());
 
 // A body switched to kinematic stops and then follows its transform.
 TEST_F(PhysicsScene, KinematicBodyFollowsItsTransform) {

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "DuelTestSupport.h"
+#include "ParamName.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -64,6 +65,9 @@ struct LockCase {
     int displayLevel;
     float expectedStrike;  // seconds after the exchange starts
 };
+void PrintTo(const LockCase& c, std::ostream* os) {
+    *os << "level" << c.displayLevel;
+}
 
 class DuelHitLockTest : public DuelBossTest, public ::testing::WithParamInterface<LockCase> {};
 
@@ -83,12 +87,16 @@ TEST_P(DuelHitLockTest, AStrikeDueDuringTheHitLock) {
     EXPECT_NEAR(FirstTriggerTime("Attack") - start, c.expectedStrike, 1.5f / 60.f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, DuelHitLockTest, ::testing::Values(LockCase{14, 2.7f}, LockCase{15, 2.4f}));
+INSTANTIATE_TEST_SUITE_P(Levels, DuelHitLockTest, ::testing::Values(LockCase{14, 2.7f}, LockCase{15, 2.4f}),
+                         test_support::ReadableParamName());
 
 struct DamageCase {
     int displayLevel;
     float damageAfter;
 };
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << "level" << c.displayLevel;
+}
 
 class DuelDamageDelayTest : public DuelBossTest, public ::testing::WithParamInterface<DamageCase> {};
 
@@ -115,7 +123,8 @@ TEST_P(DuelDamageDelayTest, ThePunchLandsThenTheDamageAndTheLockClearsLater) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, DuelDamageDelayTest,
-                         ::testing::Values(DamageCase{14, 0.1f}, DamageCase{15, 0.f}));
+                         ::testing::Values(DamageCase{14, 0.1f}, DamageCase{15, 0.f}),
+                         test_support::ReadableParamName());
 
 TEST_F(DuelBossTest, APunchDuringTheHitLockIsIgnoredEntirely) {
     Boss().TimeEachHit = 100.f;
@@ -146,6 +155,9 @@ struct EndCase {
     int damagePlayer;
     int punches;
 };
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << "damage" << c.damagePlayer;
+}
 
 class DuelExchangeEndTest : public DuelBossTest, public ::testing::WithParamInterface<EndCase> {};
 
@@ -166,7 +178,8 @@ TEST_P(DuelExchangeEndTest, TheExchangeEndsOnThePunchThatLeavesTheBarAtExactlyZe
     EXPECT_FALSE(Ui().TapControll->btnTap->enabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Health, DuelExchangeEndTest, ::testing::Values(EndCase{200, 6}, EndCase{250, 4}));
+INSTANTIATE_TEST_SUITE_P(Health, DuelExchangeEndTest, ::testing::Values(EndCase{200, 6}, EndCase{250, 4}),
+                         test_support::ReadableParamName());
 
 TEST_F(DuelBossTest, TheFinishingPunchLowersNoBarAndKeepsTheLock) {
     StartExchange();

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "ParamName.h"
 #include "ScreenTestSupport.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Ease.h"
@@ -71,6 +72,9 @@ struct EndCase {
     int damagePlayer;
     int punchesToEmpty;
 };
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << "heart" << c.heartBoss << "_damage" << c.damagePlayer;
+}
 
 class DuelBossBarTest : public DuelHudTest, public ::testing::WithParamInterface<EndCase> {};
 
@@ -90,7 +94,8 @@ TEST_P(DuelBossBarTest, TheBarReadsExactlyZeroOnlyOnTheLastPunch) {
 INSTANTIATE_TEST_SUITE_P(Health, DuelBossBarTest,
                          ::testing::Values(EndCase{1000, 200, 6}, EndCase{1000, 250, 4},
                                            EndCase{1000, 300, 4}, EndCase{1000, 100, 10},
-                                           EndCase{550, 100, 6}));
+                                           EndCase{550, 100, 6}),
+                         test_support::ReadableParamName());
 
 TEST_F(DuelHudTest, HidingTheTapControlHidesItsFirstChildAndShowingBringsBackOnlyTheButton) {
     engine::GameObject* hint = TapBtn().transform()->GetChild(0)->gameObject();
@@ -124,6 +129,9 @@ struct ForceCase {
     float stopAtFractionOfMax;
     float force;
 };
+void PrintTo(const ForceCase& c, std::ostream* os) {
+    *os << "stop" << c.stopAtFractionOfMax;
+}
 
 class DuelForceTest : public DuelHudTest, public ::testing::WithParamInterface<ForceCase> {};
 
@@ -140,7 +148,8 @@ TEST_P(DuelForceTest, TheForceFallsFromTheCentreToEitherEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Stops, DuelForceTest,
                          ::testing::Values(ForceCase{0.f, 1.f}, ForceCase{0.5f, 0.5f}, ForceCase{-0.5f, 0.5f},
-                                           ForceCase{1.f, 0.f}, ForceCase{-1.f, 0.f}));
+                                           ForceCase{1.f, 0.f}, ForceCase{-1.f, 0.f}),
+                         test_support::ReadableParamName());
 
 TEST_F(DuelHudTest, TheMarkerSwingsFromTheLeftEndAndBackWithTheDefaultEase) {
     ui_->OpenUiForceBar(true);

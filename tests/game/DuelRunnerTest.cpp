@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "DuelTestSupport.h"
+#include "ParamName.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
@@ -89,6 +90,9 @@ struct BlockCase {
     int displayLevel;
     float block;
 };
+void PrintTo(const BlockCase& c, std::ostream* os) {
+    *os << "level" << c.displayLevel;
+}
 
 class DuelTapBlockTest : public DuelRunnerTest, public ::testing::WithParamInterface<BlockCase> {};
 
@@ -106,7 +110,8 @@ TEST_P(DuelTapBlockTest, EachTapBlocksTheButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, DuelTapBlockTest,
-                         ::testing::Values(BlockCase{10, 0.4f}, BlockCase{11, 0.15f}));
+                         ::testing::Values(BlockCase{10, 0.4f}, BlockCase{11, 0.15f}),
+                         test_support::ReadableParamName());
 
 TEST_F(DuelRunnerTest, APunchReachesOutFromFifteenToTwentyFiveHundredthsAndLandsOnTheBoss) {
     Exchange();
@@ -140,6 +145,9 @@ struct StrikeCase {
     bool bossBarEmpty;
     bool diesOnTheSixth;
 };
+void PrintTo(const StrikeCase& c, std::ostream* os) {
+    *os << (c.bossBarEmpty ? "barEmpty" : "barLeft");
+}
 
 class DuelStrikeTest : public DuelRunnerTest, public ::testing::WithParamInterface<StrikeCase> {};
 
@@ -177,7 +185,8 @@ TEST_P(DuelStrikeTest, StrikesLowerTheBarAndTheSixthDecides) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BossBar, DuelStrikeTest,
-                         ::testing::Values(StrikeCase{false, true}, StrikeCase{true, false}));
+                         ::testing::Values(StrikeCase{false, true}, StrikeCase{true, false}),
+                         test_support::ReadableParamName());
 
 TEST_F(DuelRunnerTest, TheFinisherWaitsHalfASecondWithTheForceBarSwinging) {
     Exchange();
@@ -201,6 +210,9 @@ struct ForceCase {
     float markerShare;  // of MaxPosition
     float force;
 };
+void PrintTo(const ForceCase& c, std::ostream* os) {
+    *os << "marker" << c.markerShare;
+}
 
 class DuelFinisherTest : public DuelRunnerTest, public ::testing::WithParamInterface<ForceCase> {};
 
@@ -236,7 +248,8 @@ TEST_P(DuelFinisherTest, TheFinishingTapThrowsTheBossWithTheForceOfTheMarkerAndW
 
 INSTANTIATE_TEST_SUITE_P(Marker, DuelFinisherTest,
                          ::testing::Values(ForceCase{0.f, 1.f}, ForceCase{0.5f, 0.5f}, ForceCase{1.f, 0.f},
-                                           ForceCase{-1.f, 0.f}));
+                                           ForceCase{-1.f, 0.f}),
+                         test_support::ReadableParamName());
 
 }  // namespace
 }  // namespace game_test

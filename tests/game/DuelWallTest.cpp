@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "DuelTestSupport.h"
+#include "ParamName.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/TextMesh.h"
 #include "game/content/BossBuilder.h"
@@ -77,6 +78,9 @@ struct BlockCase {
     int lastPassable;  // blocks 0 … lastPassable become triggers
     std::set<int> preBroken;
 };
+void PrintTo(const BlockCase& c, std::ostream* os) {
+    *os << "force" << c.force;
+}
 
 class DuelBlockTest : public DuelWallTest, public ::testing::WithParamInterface<BlockCase> {};
 
@@ -97,7 +101,8 @@ TEST_P(DuelBlockTest, TheForceDecidesThePassableAndThePreBrokenBlocks) {
 
 INSTANTIATE_TEST_SUITE_P(Forces, DuelBlockTest,
                          ::testing::Values(BlockCase{0.f, 0, {}}, BlockCase{0.65f, 10, {0}},
-                                           BlockCase{0.85f, 13, {0, 1, 2}}, BlockCase{1.f, 16, {0, 1, 2}}));
+                                           BlockCase{0.85f, 13, {0, 1, 2}}, BlockCase{1.f, 16, {0, 1, 2}}),
+                         test_support::ReadableParamName());
 
 TEST_F(DuelWallTest, APunchedBlockStaysBrokenForTheBoss) {
     BlockAt(4).OnTriggerEnter(Tagged("RightHand"));
@@ -133,6 +138,9 @@ struct ThrowCase {
     float force;
     int stopBlock;  // the first solid block, in front of which the boss comes to rest
 };
+void PrintTo(const ThrowCase& c, std::ostream* os) {
+    *os << "force" << c.force;
+}
 
 class DuelThrowTest : public DuelWallTest, public ::testing::WithParamInterface<ThrowCase> {
 protected:
@@ -161,7 +169,8 @@ TEST_P(DuelThrowTest, TheBossComesToRestAgainstTheFirstSolidBlock) {
 
 INSTANTIATE_TEST_SUITE_P(Forces, DuelThrowTest,
                          ::testing::Values(ThrowCase{0.f, 1}, ThrowCase{0.3f, 5}, ThrowCase{0.5f, 9},
-                                           ThrowCase{0.85f, 14}, ThrowCase{1.f, 15}));
+                                           ThrowCase{0.85f, 14}, ThrowCase{1.f, 15}),
+                         test_support::ReadableParamName());
 
 struct FlightCase {
     float force;
@@ -186,7 +195,8 @@ TEST_P(DuelFlightTest, TheFlightAloneEndsJustPastTheForcesBlock) {
 
 INSTANTIATE_TEST_SUITE_P(Forces, DuelFlightTest,
                          ::testing::Values(ThrowCase{0.f, 0}, ThrowCase{0.25f, 0}, ThrowCase{0.5f, 0},
-                                           ThrowCase{0.75f, 0}, ThrowCase{1.f, 0}));
+                                           ThrowCase{0.75f, 0}, ThrowCase{1.f, 0}),
+                         test_support::ReadableParamName());
 
 }  // namespace
 }  // namespace game_test

@@ -202,7 +202,10 @@ TEST_P(RunSectionContentTest, SectionTemplatesHoldWhatTheRunnerReactsTo) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Traps, RunSectionContentTest, ::testing::Values(1, 2, 3, 4, 5));
+INSTANTIATE_TEST_SUITE_P(Traps, RunSectionContentTest, ::testing::Values(1, 2, 3, 4, 5),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(game::TypeTrapName(game::TypeTrap(info.param)));
+                         });
 
 }  // namespace
 }  // namespace game_test

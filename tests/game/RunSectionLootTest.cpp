@@ -2,6 +2,7 @@
 #include <set>
 #include <vector>
 
+#include "ParamName.h"
 #include "RunTestSupport.h"
 #include "engine/core/Random.h"
 #include "game/content/TrackSectionBuilder.h"
@@ -142,6 +143,9 @@ struct RestoreCase {
     int level;
     int players;
 };
+void PrintTo(const RestoreCase& c, std::ostream* os) {
+    *os << "level" << c.level << "_players" << c.players;
+}
 
 class RunSectionRestoreTest : public RunSectionLootTest, public ::testing::WithParamInterface<RestoreCase> {};
 
@@ -163,7 +167,8 @@ TEST_P(RunSectionRestoreTest, DefaultLootRestoresTheFormsDrawnAtTheStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, RunSectionRestoreTest,
-                         ::testing::Values(RestoreCase{1, 1}, RestoreCase{14, 2}, RestoreCase{15, 2}));
+                         ::testing::Values(RestoreCase{1, 1}, RestoreCase{14, 2}, RestoreCase{15, 2}),
+                         test_support::ReadableParamName());
 
 TEST_F(RunSectionLootTest, ATutorialSectionShowsOnePassingFormOnEveryPadAndAgainAfterARevive) {
     Boot();

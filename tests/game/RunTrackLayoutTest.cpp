@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "ParamName.h"
 #include "RunTestSupport.h"
 #include "engine/core/Random.h"
 #include "engine/render/MeshRenderer.h"
@@ -75,12 +76,16 @@ TEST_P(RunRandomMapTest, ALevelOfThreeTrapsUsesThreeDifferentTemplates) {
     EXPECT_EQ(traps.size(), 3u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RunRandomMapTest, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12));
+INSTANTIATE_TEST_SUITE_P(Seeds, RunRandomMapTest, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12),
+                         [](const auto& info) { return "seed" + std::to_string(info.param); });
 
 struct GroundCase {
     int displayLevel;
     size_t texture;
 };
+void PrintTo(const GroundCase& c, std::ostream* os) {
+    *os << "level" << c.displayLevel;
+}
 
 class RunGroundTest : public RunTrackLayoutTest, public ::testing::WithParamInterface<GroundCase> {};
 
@@ -106,7 +111,8 @@ TEST_P(RunGroundTest, TheGroundTextureFollowsTheDisplayLevelAndTheColourIsPale) 
 
 INSTANTIATE_TEST_SUITE_P(DisplayLevels, RunGroundTest,
                          ::testing::Values(GroundCase{4, 0}, GroundCase{5, 1}, GroundCase{6, 2},
-                                           GroundCase{7, 3}, GroundCase{9, 1}));
+                                           GroundCase{7, 3}, GroundCase{9, 1}),
+                         test_support::ReadableParamName());
 
 }  // namespace
 }  // namespace game_test

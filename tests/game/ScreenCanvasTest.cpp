@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "ParamName.h"
 #include "ScreenTestSupport.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -119,6 +120,9 @@ struct CloseCase {
     bool destroy;
     bool destroyed;
 };
+void PrintTo(const CloseCase& c, std::ostream* os) {
+    *os << (c.disable ? "disabled" : "enabled") << (c.destroy ? "_destroyed" : "_kept");
+}
 
 class ScreenCloseTest : public ScreenCanvasTest, public ::testing::WithParamInterface<CloseCase> {};
 
@@ -138,7 +142,8 @@ TEST_P(ScreenCloseTest, HidingDeactivatesOrDestroys) {
 
 INSTANTIATE_TEST_SUITE_P(Flags, ScreenCloseTest,
                          ::testing::Values(CloseCase{true, false, false}, CloseCase{true, true, false},
-                                           CloseCase{false, true, true}, CloseCase{false, false, false}));
+                                           CloseCase{false, true, true}, CloseCase{false, false, false}),
+                         test_support::ReadableParamName());
 
 TEST_F(ScreenTest, APopupsBackgroundClosesItThroughItsOwnShow) {
     RecordingPopup* popup = nullptr;

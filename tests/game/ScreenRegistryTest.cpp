@@ -68,13 +68,23 @@ TEST_F(ScreenRegistryTest, OpenersShowAndThenInitialise) {
     EXPECT_EQ(ui_->PopupChestKey->reward.Id, 7);
 }
 
+// A scene without the shops, the wheel, the loading overlay or the duel HUD: their openers leave
+// the screens that are there hidden, build nothing and say nothing.
 TEST_F(ScreenRegistryTest, OpenersWithoutTheirScreenDoNothing) {
+    engine::Transform* canvas = ui_->transform();
+    const int children = canvas->childCount();
+    engine::Debug::StartCapture();
     ui_->OpenShopCharacter();
     ui_->OpenShopIap();
     ui_->OpenLuckyWheel();
     ui_->OpenLoading(true);
-    ui_->Init();  // no duel HUD in this scene
-    SUCCEED();
+    ui_->Init();
+    Tick();
+    EXPECT_TRUE(engine::Debug::StopCapture().empty());
+    EXPECT_EQ(canvas->childCount(), children);
+    for (engine::Transform* screen :
+         {ui_->PopupRewardEndGame->transform(), ui_->PopupChestKey->transform(), ui_->UiWin->transform()})
+        EXPECT_FALSE(screen->gameObject()->activeSelf()) << screen->gameObject()->name;
 }
 
 class DataTextureTest : public GameTest {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ParamName.h"
 #include "RunScenario.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Rigidbody.h"
@@ -90,6 +91,9 @@ struct RaceCase {
     int level;
     uint64_t seed;
 };
+void PrintTo(const RaceCase& c, std::ostream* os) {
+    *os << "level" << c.level << "_seed" << c.seed;
+}
 
 class DuelRaceScenarioTest : public DuelScenarioTest, public ::testing::WithParamInterface<RaceCase> {};
 
@@ -121,7 +125,8 @@ TEST_P(DuelRaceScenarioTest, ARaceEndsWithAResultAndTheLoserOnTheRunnerUpSpot) {
 }
 
 // The seeds are picked so that the two races go different ways (the player wins the first).
-INSTANTIATE_TEST_SUITE_P(Races, DuelRaceScenarioTest, ::testing::Values(RaceCase{4, 1}, RaceCase{8, 8}));
+INSTANTIATE_TEST_SUITE_P(Races, DuelRaceScenarioTest, ::testing::Values(RaceCase{4, 1}, RaceCase{8, 8}),
+                         test_support::ReadableParamName());
 
 // The bot gets a head start to the finish: the player loses the race, is sent to the runner-up
 // spot, and the pilot retries the level from the lose screen.
