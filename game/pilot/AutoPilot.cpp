@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/flow/GameManager.h"
 #include "game/pilot/HazardDodge.h"
+#include "game/run/BotMorphletMover.h"
 #include "game/run/GameController.h"
 #include "game/run/MapControll.h"
 #include "game/run/MorphletController.h"
@@ -196,6 +197,7 @@ void AutoPilot::InRun(GameController& level, MorphletController& runner) {
         ChooseLane(level, *coming);
     }
     if (!haveTarget_) return;
+    AvoidTheBot(level, p);
     // On the way to the pad, around a hazard or a slow-down, as a careful player would.
     float x = targetX_;
     const MorphletMover* mover = runner.morphletMover.Get();
@@ -249,6 +251,28 @@ void AutoPilot::ChooseLane(const GameController& level, MapControll& section) {
     haveTarget_ = true;
     ++sectionsChosen_;
     if (&from == &good) ++passingChoices_;
+    passingLanes_ = &from == &good ? good : std::vector<float>{};
+}
+
+// The first racer over a pad takes it: a bot level with the runner or ahead in the same lane would
+// leave it nothing. Its lane is where it slides to in the section it runs in, else where it is.
+void AutoPilot::AvoidTheBot(const GameController& level, engine::Vector3 runner) {
+    constexpr float kSameLane = 1.f;
+    constexpr float kBehind = 2.f;  // a bot this far behind cannot reach the pad first
+    const MorphletController* bot = level.bot.Get();
+    if (!bot || passingLanes_.size() < 2 || !bot->gameObject()->activeInHierarchy()) return;
+    const engine::Vector3 at = bot->transform()->position();
+    if (at.z < runner.z - kBehind) return;
+    float botX = at.x;
+    const auto* mover = dynamic_cast<const BotMorphletMover*>(bot->morphletMover.Get());
+    if (mover && section_.Get() && bot->CurrentMapController() == section_.Get()) botX = mover->targetv3.x;
+    if (std::fabs(botX - targetX_) >= kSameLane) return;
+    float best = targetX_;
+    for (float x : passingLanes_)
+        if (std::fabs(x - botX) >= kSameLane &&
+            (best == targetX_ || std::fabs(x - runner.x) < std::fabs(best - runner.x)))
+            best = x;
+    targetX_ = best;
 }
 
 // The mover turns the finger's movement across the screen since the last frame into a sideways

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -70,6 +71,8 @@ private:
     // Chooses the lane of the coming section: the x of the chosen pad.
     void ChooseLane(const GameController& level, MapControll& section);
     void SteerTowards(const GameController& level, float runnerX, float targetX);
+    // On a race, leaves a passing pad the bot is level with or ahead on for another passing pad.
+    void AvoidTheBot(const GameController& level, engine::Vector3 runner);
     // Taps the button if nothing lies in front of it; whether it tapped.
     bool PressButton(engine::Button& button);
     void Tap(engine::Vector2 position);
@@ -86,6 +89,7 @@ private:
     engine::Handle<MapControll> section_;
     float targetX_ = 0.f;
     bool haveTarget_ = false;
+    std::vector<float> passingLanes_;  // of the chosen section, when the target is one of them
     bool fingerDown_ = false;
     bool releaseNext_ = false;
     engine::Vector2 fingerAt_;
