@@ -17,6 +17,8 @@
 #include "game/content/GameRegistry.h"
 #include "game/flow/GameReport.h"
 #include "game/flow/LevelReport.h"
+#include "game/flow/LocalDateTime.h"
+#include "game/flow/MetaReport.h"
 #include "game/flow/ProcessState.h"
 #include "game/pilot/AutoPilot.h"
 #include "game/services/PurchaseReport.h"
@@ -57,7 +59,17 @@ bool App::Boot() {
     InstallEngineModules(*engine_, windowed_);
     if (!windowed_) headless_ = std::make_unique<HeadlessBackends>(*engine_);
     engine::PlayerPrefs::Open(dataDir_ + "/prefs.db");
-    localSdks_ = platform::InstallLocalSdks({dataDir_, options_.headless || options_.autoplay});
+    if (!windowed_) {
+        // Headless, the local clock runs on simulated time from the moment of the start, so the
+        // same seed replays the same waits and reminders.
+        const int64_t start = game::LocalDateTime::Now().CalendarSeconds();
+        game::LocalDateTime::SetClock([start] {
+            return game::LocalDateTime::FromCalendarSeconds(start + int64_t(engine::Time::unscaledTimeExact));
+        });
+    }
+    game::MetaReport::SetRunStart(game::LocalDateTime::Now().CalendarSeconds());
+    localSdks_ = platform::InstallLocalSdks({dataDir_, options_.headless || options_.autoplay,
+                                             [] { return game::LocalDateTime::Now().CalendarSeconds(); }});
     game::RegisterGameScenes();
     if (!engine::SceneManager::LoadScene(0)) return false;
     if (options_.autoplay) {
@@ -140,6 +152,8 @@ bool App::WriteReport() {
         report_->AddLevel(level);
     report_->Set("game", game::BuildGameReport());
     report_->Set("purchases", game::PurchaseReport::ToJson());
+    const nlohmann::ordered_json meta = game::MetaReport::ToJson();
+    for (const auto& [key, value] : meta.items()) report_->Set(key, value);
     return options_.reportPath.empty() || report_->Write(options_.reportPath);
 }
 

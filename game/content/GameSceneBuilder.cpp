@@ -23,6 +23,7 @@
 #include "game/run/CameraController.h"
 #include "game/services/IapController.h"
 #include "game/services/GameService.h"
+#include "game/services/NotificationManager.h"
 #include "game/ui/UiController.h"
 
 namespace game {
@@ -59,6 +60,9 @@ void BuildGameScene(engine::Scene& /*scene*/) {
     BuildAdServices();
     engine::GameObject::Create("GameService")->AddComponent<GameService>();
     BuildSoundManager();
+    engine::GameObject* notifications = engine::GameObject::Create("NotificationManager");
+    notifications->AddComponent<NotificationManager>()->data =
+        engine::DataAssets::Get<DataNotification>("DataNotification");
     GameUi ui = BuildGameUi();
     BuildDuelHud(*ui.controller);
     BuildGlobalPopups();

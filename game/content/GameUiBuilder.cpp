@@ -12,12 +12,16 @@
 #include "engine/ui/UiObject.h"
 #include "game/content/LobbyBuilder.h"
 #include "game/content/LoseScreenBuilder.h"
+#include "game/content/MetaScreensBuilder.h"
 #include "game/content/RewardPopupBuilder.h"
 #include "game/content/ShopIapBuilder.h"
 #include "game/content/WinScreenBuilder.h"
 #include "game/flow/Constants.h"
 #include "game/ui/PopupRewardEndGame.h"
 #include "game/ui/ShopIAP.h"
+#include "game/ui/LuckyWheel.h"
+#include "game/ui/PopupChestKey.h"
+#include "game/ui/UISetting.h"
 #include "game/ui/UiController.h"
 #include "game/ui/UiLose.h"
 #include "game/ui/UiMainLobby.h"
@@ -99,6 +103,9 @@ GameUi BuildGameUi() {
     controller->UiWin = BuildWinScreen(canvas->transform());
     controller->UiLose = BuildLoseScreen(canvas->transform());
     BuildPopupShowRewards(canvas->transform());
+    controller->LuckeyWheel = BuildLuckyWheel(canvas->transform());
+    controller->PopupChestKey = BuildChestPopup(canvas->transform());
+    controller->UISetting = BuildSettings(canvas->transform());
     controller->PopupRewardEndGame = BuildRewardPopup(canvas->transform());
     controller->ShopIap = BuildShopIap(canvas->transform());
     controller->UiTop = BuildTopBar();

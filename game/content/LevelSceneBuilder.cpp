@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "game/content/ContentKit.h"
 #include "game/content/FinishBuilder.h"
+#include "game/content/KeyPickupBuilder.h"
 #include "game/content/RunnerBuilder.h"
 #include "game/content/TrackLayout.h"
 #include "game/content/TrackSectionBuilder.h"
@@ -40,6 +41,7 @@ void BuildLevelScene(engine::Scene& /*scene*/, const DataLevelScene& level) {
     content::Part("StartGround", engine::PrimitiveType::Cube, track->transform(),
                   {0.f, -0.5f, TrackLayout::kFirstSectionZ * 0.5f - 10.f},
                   {width, 1.f, TrackLayout::kFirstSectionZ + 20.f}, content::Hex("#E8E2D0"));
+    content::BuildKeyPickup(track->transform(), {TrackLayout::StartX(players), 1.f, TrackLayout::kKeyZ});
     const float limit = TrackLayout::Limit(players);
     engine::Transform* blockL = content::Node("BlockL", track->transform(), {-limit, 0.f, 0.f})->transform();
     engine::Transform* blockR = content::Node("BlockR", track->transform(), {limit, 0.f, 0.f})->transform();

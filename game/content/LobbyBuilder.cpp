@@ -51,10 +51,12 @@ UiMainLobby* BuildLobby(engine::Transform* canvas) {
     lobby->txtCurentLevel =
         UiLabel(UiBox("TxtCurentLevel", root, {0.5f, 0.84f}, {900.f, 160.f}), "LEVEL 1", 110);
 
-    // The three key slots under the level number.
+    // The three key slots under the level number; three keys open the chests.
+    engine::GameObject* keys = UiBox("Keys", root, {0.5f, 0.765f}, {390.f, 120.f});
+    UiImage(keys, "panel_dark");
     for (int i = 0; i < 3; ++i) {
         engine::GameObject* slot =
-            UiBox("Key" + std::to_string(i), root, {0.42f + 0.08f * float(i), 0.77f}, {86.f, 86.f});
+            UiBox("Key" + std::to_string(i), keys->transform(), {0.2f + 0.3f * float(i), 0.5f}, {96.f, 96.f});
         lobby->listImgKeys.push_back(UiImage(slot, "icon_key_empty"));
     }
 
@@ -74,11 +76,9 @@ UiMainLobby* BuildLobby(engine::Transform* canvas) {
     lobby->btnSkin = SideButton("BtnSkin", root, "SKINS", {0.13f, 0.49f}, "button_blue", "icon_heart");
     lobby->btnShop = SideButton("BtnShop", root, "SHOP", {0.87f, 0.49f}, "button_blue", "icon_shop");
     lobby->btnNoAds = SideButton("BtnNoAds", root, "NO ADS", {0.13f, 0.36f}, "button_red", "icon_no_ads");
-    // The settings screen is not there yet; nothing may pretend to open it.
     engine::Button* setting =
         UiButton("BtnSetting", root, "", {0.91f, 0.9f}, {120.f, 120.f}, "icon_settings");
-    lobby->btnSetting = setting;
-    setting->gameObject()->SetActive(false);
+    lobby->btnSetting = setting;  // shown while the settings screen exists
 
     go->SetActive(false);
     return lobby;

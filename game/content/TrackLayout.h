@@ -12,6 +12,7 @@ struct TrackLayout {
     static constexpr float kEnemySectionLength = 110.f;
     static constexpr float kHighWallHeight = 8.f;  // DataGame.SpaceHighWall
     static constexpr float kFirstSectionZ = 20.f;  // where a new section sits under MapParent
+    static constexpr float kKeyZ = 10.f;           // the level's key, on the start ground
 
     static constexpr float kSetMapZ = 0.5f;
     static constexpr float kCheckpointZ = 3.f;

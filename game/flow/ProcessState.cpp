@@ -5,6 +5,7 @@
 #include "game/common/SimplePool.h"
 #include "game/flow/LevelReport.h"
 #include "game/flow/LocalDateTime.h"
+#include "game/flow/MetaReport.h"
 #include "game/services/AnalyticsRevenueAds.h"
 #include "game/services/AppOpenAdManager.h"
 #include "game/services/BriskoRemoteConfig.h"
@@ -20,6 +21,7 @@ void ResetProcessState() {
     LocalDateTime::SetClock(nullptr);
     LevelReport::Clear();
     PurchaseReport::Clear();
+    MetaReport::Clear();
     PlatformSdks::Clear();
     AppOpenAdManager::Reset();
     AnalyticsRevenueAds::Reset();

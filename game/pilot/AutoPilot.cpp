@@ -20,6 +20,7 @@
 #include "game/run/BotMorphletMover.h"
 #include "game/run/GameController.h"
 #include "game/run/MapControll.h"
+#include "game/run/KeyPickup.h"
 #include "game/run/MorphletController.h"
 #include "game/run/MorphletMover.h"
 #include "game/ui/UiController.h"
@@ -87,7 +88,7 @@ bool Usable(const engine::Button* button) {
 }  // namespace
 
 AutoPilot::AutoPilot(PilotFinger* finger, PilotSettings settings)
-    : finger_(finger), settings_(settings), rng_(settings.seed), screens_(finger), duel_(settings.seed) {}
+    : finger_(finger), settings_(settings), rng_(settings.seed), screens_(finger), duel_(settings.seed), lobby_(finger) {}
 
 AutoPilot* AutoPilot::Install(PilotFinger& finger, PilotSettings settings) {
     engine::GameObject* go = engine::GameObject::Create("AutoPilot");
@@ -150,6 +151,11 @@ void AutoPilot::Update() {
 
 void AutoPilot::InLobby() {
     if (phaseTime_ < kLobbyWait) return;
+    // The wheel and the chests first; play waits for them.
+    if (lobby_.Update(engine::Time::unscaledDeltaTime)) {
+        phaseTime_ = kLobbyWait;
+        return;
+    }
     UiController* ui = GameManager::Instance->UiController();
     UiMainLobby* lobby = ui ? ui->UiMainLobby.Get() : nullptr;
     engine::Button* play = lobby ? lobby->BtnPlay() : nullptr;
@@ -195,6 +201,11 @@ void AutoPilot::InRun(GameController& level, MorphletController& runner) {
     if (coming && coming != section_.Get()) {
         section_ = coming;
         ChooseLane(level, *coming);
+    }
+    // A key waiting ahead is taken first; the pads lie far enough beyond it.
+    if (KeyPickup* key = KeyPickup::Active(); key && key->transform()->position().z > p.z - 1.f) {
+        SteerTowards(level, p.x, key->transform()->position().x);
+        return;
     }
     if (!haveTarget_) return;
     AvoidTheBot(level, p);

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Vector.h"
 #include "game/pilot/DuelPilot.h"
+#include "game/pilot/LobbyPilot.h"
 #include "game/pilot/PilotFinger.h"
 #include "game/pilot/ScreenPilot.h"
 
@@ -56,6 +57,7 @@ public:
     int passingChoices() const { return passingChoices_; }
     const ScreenPilot& screens() const { return screens_; }
     const DuelPilot& duel() const { return duel_; }
+    const LobbyPilot& lobby() const { return lobby_; }
 
 private:
     enum class Phase { Waiting, Lobby, Running, Ended };
@@ -83,6 +85,7 @@ private:
     std::mt19937_64 rng_;
     ScreenPilot screens_;
     DuelPilot duel_;
+    LobbyPilot lobby_;
     Phase phase_ = Phase::Waiting;
     float phaseTime_ = 0.f;
     engine::Handle<GameController> level_;

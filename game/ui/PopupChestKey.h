@@ -1,16 +1,46 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/data/RewardEndGame.h"
+#include "game/ui/ItemChest.h"
 #include "game/ui/UICanvas.h"
 
 namespace game {
 
-// The key-chest popup: a row of chests, one of them holding the prize.
+// The key-chest popup: a row of chests at one key each and a prize. Before any video every chest holds
+// coins; the first chest opened after a video for three more keys (twice at most) holds the prize.
+// Leaving by the close button forfeits the keys left; Done keeps them.
 class PopupChestKey : public UICanvas {
 public:
-    RewardEndGame reward;
+    static constexpr int kKeysPerVideo = 3;
+    static constexpr int kMaxVideos = 2;
+    static constexpr const char* kTag = "video_reward_chest_key";
+    static constexpr const char* kNotEnoughKey = "Not Enough Key";
 
-    void Init(const RewardEndGame& _reward) { reward = _reward; }
+    std::vector<engine::Handle<engine::GameObject>> listObjKeys;
+    std::vector<engine::Handle<ItemChest>> listChest;
+    engine::Handle<engine::Image> imgIconReward;
+    engine::Handle<engine::Button> btnVideo;
+    engine::Handle<engine::Button> btnClose;
+    engine::Handle<engine::Button> btnDone;
+    RewardEndGame reward;
+    int NumberWatchVideo = 0;
+    bool IsOpenPrize = false;
+
+    void Start() override;
+    void Show(bool isShown, bool isHideMain) override;
+
+    void Init(const RewardEndGame& _reward);
+    void SetLayoutKey();
+    void OnClickVideo();
+    void OnRewardedVideo(int x);
+    void OnClickClose();
+    void OnClickDone();
 };
 
 }  // namespace game

@@ -20,6 +20,7 @@ class UiTop;
 class PopupRewardEndGame;
 class PopupChestKey;
 class LuckyWheel;
+class UISetting;
 
 // The registry of the game scene's screens and of the duel HUD, with one opening operation per
 // screen. Opening always shows first and initialises second, so a screen's initialisation may rely
@@ -40,6 +41,7 @@ public:
     engine::Handle<game::PopupRewardEndGame> PopupRewardEndGame;
     engine::Handle<game::PopupChestKey> PopupChestKey;
     engine::Handle<game::LuckyWheel> LuckeyWheel;
+    engine::Handle<game::UISetting> UISetting;
     engine::Handle<engine::GameObject> Loading;             // the loading overlay
     engine::Handle<engine::GameObject> PopupCheckInternet;  // the no-connection notice
     engine::Handle<engine::GameObject> ObjJoyStick;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/DataAssets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -14,10 +15,14 @@
 #include "game/flow/PlayerDataManager.h"
 #include "game/run/CameraController.h"
 #include "game/services/IapController.h"
+#include "game/data/DataRewardEndGame.h"
+#include "game/run/GameController.h"
 #include "game/ui/LuckyWheel.h"
+#include "game/ui/PopupChestKey.h"
 #include "game/ui/ScreenAdPrompts.h"
 #include "game/ui/ShopCharacter.h"
 #include "game/ui/ShopIAP.h"
+#include "game/ui/UISetting.h"
 #include "game/ui/UiController.h"
 
 namespace game {
@@ -72,6 +77,27 @@ void UiMainLobby::Show(bool _isShown, bool /*isHideMain*/) {
     }
     Init();
     if (engine::Button* gift = btnGift.Get()) gift->gameObject()->SetActive(true);
+    OfferChestKey();
+}
+
+void UiMainLobby::OfferChestKey() {
+    GameManager* gm = GameManager::Instance;
+    UiController* ui = Ui();
+    PlayerDataManager* store = Store();
+    GameController* level = gm ? gm->CurrentLevelManager() : nullptr;
+    if (!level || !ui || !store || level == chestOfferedFor_.Get()) return;
+    game::PopupChestKey* popup = ui->PopupChestKey.Get();
+    if (!popup || popup->IsShow() || store->GetKey() < kKeysForChests) return;
+    chestOfferedFor_ = level;
+    // The prize is the cosmetic reward the win screen's progress heads for now.
+    const auto rewards = engine::DataAssets::Get<DataRewardEndGame>("DataRewardEndGame");
+    if (!rewards || rewards->Datas.empty()) {
+        engine::Debug::LogWarning("UiMainLobby: no end-game rewards to put in the chests");
+        return;
+    }
+    const int count = int(rewards->Datas.size());
+    const int index = ((store->GetCurrentIndexRewardEndGame() % count) + count) % count;
+    ui->OpenPopupChestKey(rewards->Datas[size_t(index)]);
 }
 
 void UiMainLobby::Init() {
@@ -97,6 +123,7 @@ void UiMainLobby::ShowButtonsOfExistingScreens() {
     showIf(btnSkin, ui && ui->ShopCharater.Get());
     showIf(btnShop, ui && ui->ShopIap.Get());
     showIf(btnNoAds, GameManager::Instance && GameManager::Instance->IapController());
+    showIf(btnSetting, ui && ui->UISetting.Get());
 }
 
 void UiMainLobby::SetLayoutKey() {
@@ -145,7 +172,11 @@ void UiMainLobby::OnClickBtnNoAds() {
 }
 
 void UiMainLobby::OnClickBtnSetting() {
-    PlayButtonSound();
+    // Opening plays the button sound.
+    if (game::UISetting* settings = Ui() ? Ui()->UISetting.Get() : nullptr)
+        settings->Open();
+    else
+        PlayButtonSound();
 }
 
 void UiMainLobby::OnClickBtnGift() {

@@ -22,6 +22,7 @@ public:
     static constexpr int kGiftSkinOrHatFrom = 80;  // draws of 0..99 at or above it give an item
     static constexpr int kGiftGoldMin = 200;
     static constexpr int kGiftGoldMax = 999;
+    static constexpr int kKeysForChests = 3;
 
     engine::Handle<engine::Button> btnHide;  // the play button
     engine::Handle<engine::Button> btnLuckySpin;
@@ -62,8 +63,13 @@ public:
     int GetIdSkin() const;
     int GetIdHat() const;
 
+    // Opens the key-chest popup over the lobby when the player holds enough keys, once per level.
+    void OfferChestKey();
+
 private:
     void ShowButtonsOfExistingScreens();
+
+    engine::Handle<engine::Component> chestOfferedFor_;  // the level whose lobby offered the chests
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "platform/sdk/LocalAppOpenAdsSdk.h"
 #include "platform/sdk/LocalAttributionSdk.h"
 #include "platform/sdk/LocalPurchasingSdk.h"
+#include "platform/sdk/LocalNotificationSdk.h"
 #include "platform/sdk/api/PlatformSdks.h"
 
 namespace platform {
@@ -22,6 +23,7 @@ LocalSdks::LocalSdks(const LocalSdkOptions& options) {
     analytics_ = std::make_unique<LocalAnalyticsSdk>(options.dataDir);
     purchasing_ = std::make_unique<LocalPurchasingSdk>(LocalStoreOptions::FromSettings(options.dataDir));
     remoteConfig_ = std::make_unique<HttpRemoteConfigSdk>(RemoteConfigFromSettings(options.dataDir));
+    notifications_ = std::make_unique<LocalNotificationSdk>(LocalNotificationOptions{options.dataDir, options.localClock});
 }
 
 RemoteConfigOptions RemoteConfigFromSettings(const std::string& dataDir) {
@@ -42,6 +44,7 @@ LocalSdks::~LocalSdks() {
     if (PlatformSdks::Analytics() == analytics_.get()) PlatformSdks::SetAnalytics(nullptr);
     if (PlatformSdks::Purchasing() == purchasing_.get()) PlatformSdks::SetPurchasing(nullptr);
     if (PlatformSdks::RemoteConfig() == remoteConfig_.get()) PlatformSdks::SetRemoteConfig(nullptr);
+    if (PlatformSdks::Notifications() == notifications_.get()) PlatformSdks::SetNotifications(nullptr);
 }
 
 std::unique_ptr<LocalSdks> InstallLocalSdks(const LocalSdkOptions& options) {
@@ -52,6 +55,7 @@ std::unique_ptr<LocalSdks> InstallLocalSdks(const LocalSdkOptions& options) {
     game::PlatformSdks::SetAnalytics(&sdks->analytics());
     game::PlatformSdks::SetPurchasing(&sdks->purchasing());
     game::PlatformSdks::SetRemoteConfig(&sdks->remoteConfig());
+    game::PlatformSdks::SetNotifications(&sdks->notifications());
     return sdks;
 }
 

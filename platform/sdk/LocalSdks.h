@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,11 +14,14 @@ class LocalAttributionSdk;
 class LocalPurchasingSdk;
 class HttpRemoteConfigSdk;
 struct RemoteConfigOptions;
+class LocalNotificationSdk;
 
 struct LocalSdkOptions {
     std::string dataDir;  // where the event logs and identifiers are kept
     // No player to press close (headless runs, the pilot): an ad closes when its countdown ends.
     bool adsCloseByThemselves = false;
+    // The device's local time in calendar seconds for the notifications; empty: the system's.
+    std::function<int64_t()> localClock;
 };
 
 // The local stand-ins of the platform SDKs, handed to the game while this lives. Settings must be
@@ -34,6 +39,7 @@ public:
     LocalAnalyticsSdk& analytics() { return *analytics_; }
     LocalPurchasingSdk& purchasing() { return *purchasing_; }
     HttpRemoteConfigSdk& remoteConfig() { return *remoteConfig_; }
+    LocalNotificationSdk& notifications() { return *notifications_; }
 
 private:
     std::unique_ptr<LocalAdMediationSdk> mediation_;
@@ -42,6 +48,7 @@ private:
     std::unique_ptr<LocalAnalyticsSdk> analytics_;
     std::unique_ptr<LocalPurchasingSdk> purchasing_;
     std::unique_ptr<HttpRemoteConfigSdk> remoteConfig_;
+    std::unique_ptr<LocalNotificationSdk> notifications_;
 };
 
 // Remote configuration from the maker's server (servers.remote_config), cached in the data folder.

@@ -8,6 +8,7 @@ class IAttributionSdk;
 class IAnalyticsSdk;
 class IPurchasingSdk;
 class IRemoteConfigSdk;
+class INotificationSdk;
 
 // The platform SDKs the game talks to, handed over by the platform at start-up (not owned). Any of
 // them may be absent: the game then logs once where it needs one and does without.
@@ -19,6 +20,7 @@ public:
     static IAnalyticsSdk* Analytics() { return analytics_; }
     static IPurchasingSdk* Purchasing() { return purchasing_; }
     static IRemoteConfigSdk* RemoteConfig() { return remoteConfig_; }
+    static INotificationSdk* Notifications() { return notifications_; }
 
     static void SetMediation(IAdMediationSdk* sdk) { mediation_ = sdk; }
     static void SetAppOpenAds(IAppOpenAdsSdk* sdk) { appOpenAds_ = sdk; }
@@ -26,6 +28,7 @@ public:
     static void SetAnalytics(IAnalyticsSdk* sdk) { analytics_ = sdk; }
     static void SetPurchasing(IPurchasingSdk* sdk) { purchasing_ = sdk; }
     static void SetRemoteConfig(IRemoteConfigSdk* sdk) { remoteConfig_ = sdk; }
+    static void SetNotifications(INotificationSdk* sdk) { notifications_ = sdk; }
     static void Clear() {
         mediation_ = nullptr;
         appOpenAds_ = nullptr;
@@ -33,6 +36,7 @@ public:
         analytics_ = nullptr;
         purchasing_ = nullptr;
         remoteConfig_ = nullptr;
+        notifications_ = nullptr;
     }
 
 private:
@@ -43,6 +47,7 @@ private:
     static inline IAnalyticsSdk* analytics_ = nullptr;
     static inline IPurchasingSdk* purchasing_ = nullptr;
     static inline IRemoteConfigSdk* remoteConfig_ = nullptr;
+    static inline INotificationSdk* notifications_ = nullptr;
 };
 
 }  // namespace game

@@ -1,0 +1,57 @@
+#include "game/run/KeyPickup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "game/common/SoundManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/MetaReport.h"
+#include "game/flow/PlayerDataManager.h"
+#include "game/run/MorphletCollider.h"
+#include "game/run/MorphletController.h"
+
+namespace game {
+namespace {
+
+engine::Handle<KeyPickup>& Current() {
+    static engine::Handle<KeyPickup> current;
+    return current;
+}
+
+}  // namespace
+
+bool KeyPickup::LevelOffersKey() {
+    GameManager* gm = GameManager::Instance;
+    if (!gm) return false;
+    const DataLevel& record = gm->DataLevel();
+    return record.DisplayLevel() >= kFirstLevelWithKey && !record.IsKeyCollected();
+}
+
+KeyPickup* KeyPickup::Active() {
+    KeyPickup* key = Current().Get();
+    return key && key->gameObject()->activeInHierarchy() ? key : nullptr;
+}
+
+void KeyPickup::Start() {
+    if (!LevelOffersKey()) {
+        gameObject()->SetActive(false);
+        return;
+    }
+    Current() = this;
+}
+
+void KeyPickup::OnTriggerEnter(engine::Collider* other) {
+    if (!other) return;
+    auto* collider = other->gameObject()->GetComponent<MorphletCollider>();
+    MorphletController* runner = collider ? collider->morphletController.Get() : nullptr;
+    if (!runner || runner->IsBot) return;
+    GameManager* gm = GameManager::Instance;
+    if (!gm || !LevelOffersKey()) return;
+    gameObject()->SetActive(false);
+    gm->DataLevel().SetIsKeyCollected(true);
+    if (PlayerDataManager* store = gm->PlayerDataManager()) store->SetDataLevel(store->GetDataLevel());
+    if (gm->Profile()) gm->Profile()->AddKey(1, kTag);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundReward();
+    MetaReport::CountKeyCollected();
+}
+
+}  // namespace game

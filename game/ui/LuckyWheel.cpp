@@ -1,0 +1,248 @@
+#include "game/ui/LuckyWheel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
+#include "game/common/SoundManager.h"
+#include "game/data/DataLuckyWheel.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/Helper.h"
+#include "game/flow/LocalDateTime.h"
+#include "game/flow/MetaReport.h"
+#include "game/flow/PlayerDataManager.h"
+#include "game/services/NotificationManager.h"
+#include "game/ui/ScreenAdPrompts.h"
+#include "game/ui/UiController.h"
+
+namespace game {
+namespace {
+
+PlayerDataManager* Store() {
+    return GameManager::Instance ? GameManager::Instance->PlayerDataManager() : nullptr;
+}
+
+SoundManager* Sound() {
+    return SoundManager::Instance();
+}
+
+void SetInteractable(const engine::Handle<engine::Button>& button, bool on) {
+    if (engine::Button* b = button.Get()) b->interactable = on;
+}
+
+TypeEquipment EquipmentOf(TypeGift type) {
+    switch (type) {
+        case TypeGift::HAT:
+            return TypeEquipment::HAT;
+        case TypeGift::PET:
+            return TypeEquipment::PET;
+        default:
+            return TypeEquipment::SKIN;
+    }
+}
+
+// Seconds between a stored moment and now; an unreadable moment lies far back.
+float SecondsSince(const std::string& text) {
+    const auto stored = LocalDateTime::Parse(text);
+    if (!stored) {
+        if (!text.empty()) engine::Debug::LogWarning(fmt::format("LuckyWheel: unreadable time \"{}\"", text));
+        return LuckyWheel::kFreeSpinWait;
+    }
+    return float(LocalDateTime::Now().CalendarSeconds() - stored->CalendarSeconds());
+}
+
+}  // namespace
+
+DataLuckyWheel* LuckyWheel::Data() const {
+    PlayerDataManager* store = Store();
+    return store ? store->DataLuckyWheel.get() : nullptr;
+}
+
+void LuckyWheel::Start() {
+    if (engine::Button* b = btnFreeSpin.Get()) b->onClick.AddListener([this] { OnClickFreeSpin(); });
+    if (engine::Button* b = btnVideoSpin.Get()) b->onClick.AddListener([this] { OnClickVideoSpin(); });
+    if (engine::Button* b = btnClose.Get()) b->onClick.AddListener([this] { OnBackPressed(); });
+}
+
+void LuckyWheel::Show(bool isShown, bool isHideMain) {
+    UICanvas::Show(isShown, isHideMain);
+    if (isShow) Init();
+}
+
+void LuckyWheel::OnBackPressed() {
+    UICanvas::OnBackPressed();
+    if (SoundManager* sound = Sound()) sound->PlaySoundButton();
+}
+
+std::string LuckyWheel::ClockText(float seconds) {
+    const int total = std::max(0, int(seconds));
+    return Helper::FormatTimeIgnoreSecond(total / 3600 % 24, total % 3600 / 60, true);
+}
+
+void LuckyWheel::Init() {
+    isCoutdown = false;
+    PlayerDataManager* store = Store();
+    DataLuckyWheel* data = Data();
+    if (data)
+        for (size_t i = 0; i < listItemRewards.size() && i < data->ListDataRewrds.size(); ++i)
+            if (RewardLuckyWheel* view = listItemRewards[i].Get()) view->Init(data->ListDataRewrds[i]);
+    SetInteractable(btnFreeSpin, store && store->GetFreeSpin() && !isSpinning_);
+    SetupFreeRewards();
+    SetupFreeSpinWait();
+    if (!store) return;
+    if (Helper::CheckNewDay(store->GetTimeLoginSpinVideo(), false)) {
+        store->SetNumberWatchDailyVideo(data ? data->NumberSpinDaily : DataLuckyWheel{}.NumberSpinDaily);
+        store->SetTimeLoginSpinVideo(Helper::NowText());
+    }
+    const int left = store->GetNumberWatchDailyVideo();
+    if (engine::Text* label = txtNumberDaily.Get()) label->text = fmt::format("{0}", left);
+    SetInteractable(btnVideoSpin, left > 0 && !isSpinning_);
+}
+
+void LuckyWheel::SetupFreeRewards() {
+    PlayerDataManager* store = Store();
+    DataLuckyWheel* data = Data();
+    if (data)
+        for (size_t i = 0; i < listItemFreeSpin.size() && i < data->ListDataReceiveFrees.size(); ++i)
+            if (ItemFreeReward* marker = listItemFreeSpin[i].Get()) marker->Init(data->ListDataReceiveFrees[i]);
+    const int count = store ? store->GetNumberWatchVideoSpin() : 0;
+    if (engine::Text* label = txtNumberWatchVideo.Get()) label->text = fmt::format("{0}", count);
+    const float progress = std::min(float(count) / kBarScale, 1.f);
+    if (engine::RectTransform* point = rectPointNumberWatchVideoSpin.Get())
+        point->SetAnchoredPosition({WidthBar * progress, 55.f});
+    if (engine::Image* bar = imgBarProcessWatchVideo.Get()) bar->SetFillAmount(progress);
+}
+
+void LuckyWheel::SetupFreeSpinWait() {
+    PlayerDataManager* store = Store();
+    if (!store || store->GetFreeSpin()) return;
+    totalTimeReset = kFreeSpinWait - SecondsSince(store->GetTimeLoginSpinFreeWheel());
+    if (totalTimeReset <= 0.f) {
+        totalTimeReset = 0.f;
+        if (engine::GameObject* clock = objClockFreeSpin.Get()) clock->SetActive(false);
+        return;
+    }
+    isCoutdown = true;
+    if (engine::GameObject* clock = objClockFreeSpin.Get()) clock->SetActive(true);
+    WriteClock();
+}
+
+void LuckyWheel::WriteClock() {
+    if (engine::Text* clock = txtClockFreeSpin.Get()) clock->text = ClockText(totalTimeReset);
+}
+
+void LuckyWheel::Update() {
+    if (!isShow && !isCoutdown) return;
+    // Real time: the wait runs on while the game is paused.
+    _time += engine::Time::unscaledDeltaTime;
+    if (_time < 1.f) return;
+    totalTimeReset -= 1.f;
+    if (totalTimeReset <= 0.f) {
+        totalTimeReset = 0.f;
+        isCoutdown = false;
+        if (!isSpinning_) SetInteractable(btnFreeSpin, true);
+        if (engine::GameObject* clock = objClockFreeSpin.Get()) clock->SetActive(false);
+    }
+    WriteClock();
+    _time = 0.f;
+}
+
+void LuckyWheel::StartRotateWheel(bool isFree) {
+    if (SoundManager* sound = Sound()) sound->PlaySoundSpin();
+    SetInteractable(btnFreeSpin, false);
+    SetInteractable(btnVideoSpin, false);
+    DataLuckyWheel* data = Data();
+    slotWheel = data ? data->GetIdLuckyWheel() : 0;
+    angleTarget = {0.f, 0.f,
+                   -45.f * float(NUMBER_PIECE_OF_WHEEL - slotWheel) - float(NUMBER_ROTATE_AROUND) * 360.f};
+    isSpinning_ = true;
+    if (engine::Transform* t = wheel.Get()) {
+        // Every spin starts from the wheel's resting angle, so its turn always heads down by the full
+        // rounds plus the distance to the new slot.
+        engine::Vector3 rest = t->localEulerAngles();
+        rest.z = std::fmod(rest.z, 360.f);
+        if (rest.z < 0.f) rest.z += 360.f;
+        t->SetLocalEulerAngles(rest);
+        engine::Tweens::LocalRotate(t, angleTarget, TIME_ROTATE, engine::RotateMode::FastBeyond360)
+            .SetEase(engine::Ease::InOutCubic)
+            .OnComplete([this] { OnCompleteRotate(); });
+    } else {
+        OnCompleteRotate();
+    }
+    PlayerDataManager* store = Store();
+    if (!store) return;
+    if (!isFree) store->SetNumberWatchDailyVideo(std::max(0, store->GetNumberWatchDailyVideo() - 1));
+    store->SetNumberWatchVideoSpin(store->GetNumberWatchVideoSpin() + 1);
+    MetaReport::CountSpin(isFree);
+}
+
+void LuckyWheel::OnCompleteRotate() {
+    isSpinning_ = false;
+    DataLuckyWheel* data = Data();
+    PlayerDataManager* store = Store();
+    GameManager* gm = GameManager::Instance;
+    if (data && slotWheel >= 0 && slotWheel < int(data->ListDataRewrds.size()) && store && gm) {
+        const DataRewardLuckyWheel& slot = data->ListDataRewrds[size_t(slotWheel)];
+        switch (slot.Type) {
+            case TypeGift::GOLD:
+                if (gm->Profile()) gm->Profile()->AddGold(slot.Amount, "lucky_wheel");
+                if (SoundManager* sound = Sound()) sound->PlaySoundReward();
+                break;
+            case TypeGift::HAT:
+            case TypeGift::SKIN:
+            case TypeGift::PET: {
+                const TypeEquipment type = EquipmentOf(slot.Type);
+                if (store->GetUnlockSkin(type, slot.IdType)) {
+                    if (gm->Profile()) gm->Profile()->AddGold(slot.NumberCoinReplace, "lucky_wheel");
+                    if (SoundManager* sound = Sound()) sound->PlaySoundReward();
+                } else {
+                    if (UiController* ui = gm->UiController())
+                        ui->OpenPopupReward({type, slot.IdType, 0, 0}, TypeDialogReward::LUCKY_WHEEL);
+                    store->SetUnlockSkin(type, slot.IdType);
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    Init();
+}
+
+void LuckyWheel::OnClickFreeSpin() {
+    if (isSpinning_) return;
+    if (SoundManager* sound = Sound()) sound->PlaySoundButton();
+    if (PlayerDataManager* store = Store()) {
+        store->SetFreeSpin(false);
+        store->SetTimeLoginSpinFreeWheel(Helper::NowText());
+    }
+    StartRotateWheel(true);
+    isCoutdown = true;
+    totalTimeReset = kFreeSpinWait;
+    _time = 0.f;
+    if (engine::GameObject* clock = objClockFreeSpin.Get()) clock->SetActive(true);
+    WriteClock();
+    if (NotificationManager* notifications = NotificationManager::Instance())
+        notifications->SendNotiLuckyWheel();
+    else
+        engine::Debug::LogWarning("LuckyWheel: no notification manager for the spin reminder");
+}
+
+void LuckyWheel::OnClickVideoSpin() {
+    if (isSpinning_) return;
+    if (SoundManager* sound = Sound()) sound->PlaySoundButton();
+    RewardedAdRequest::StartPolled(
+        this, [this](int x) { OnRewardVideo(x); }, Helper::video_reward_lucky_wheel, ScreenAdPrompts());
+}
+
+void LuckyWheel::OnRewardVideo(int x) {
+    if (x <= 0 && !isShow) return;
+    if (isSpinning_) return;
+    StartRotateWheel(false);
+}
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "game/data/GameConfig.h"
+#include "game/ui/UICanvas.h"
+
+namespace game {
+
+// The settings screen: music and sound on and off, the game's store page, restoring purchases, and
+// three steering tuning fields that change the running game only (nothing is stored). The game is
+// paused while it is open.
+class UISetting : public UICanvas {
+public:
+    static constexpr const char* kOn = "ON";
+    static constexpr const char* kOff = "OFF";
+
+    engine::Handle<engine::Button> btnMusic;
+    engine::Handle<engine::Text> txtMusic;
+    engine::Handle<engine::Button> btnSound;
+    engine::Handle<engine::Text> txtSound;
+    engine::Handle<engine::Button> btnRateUs;
+    engine::Handle<engine::Button> btnRestorePurchase;
+    engine::Handle<engine::Button> btnClose;
+    engine::Handle<engine::InputField> sensitivityControl;
+    engine::Handle<engine::InputField> limitControl;
+    engine::Handle<engine::InputField> speedMorphlet;
+    std::shared_ptr<GameConfig> gameConfig;
+
+    // The purchase controller's restore, once one is installed; without it the button only logs.
+    static void SetRestoreAction(std::function<void()> action);
+
+    void Awake() override;
+    void OnBackPressed() override { Close(); }
+
+    void Open();
+    void Close();
+
+    void OnClickMusic();
+    void OnClickSound();
+    void OnClickRateUs();
+    void OnClickRestorePurchase();
+    void SetSensitive(const std::string& text);
+    void SetLimit(const std::string& text);
+    void SetSpeed(const std::string& text);
+
+    // A decimal number in the one fixed form "-12.5" (a point, whatever the device's language),
+    // with spaces around allowed; nothing else, and nothing that is not finite.
+    static std::optional<float> ParseDecimal(std::string_view text);
+
+private:
+    void WriteTexts();
+    // Logs, parses and stores into *field; a text that is no number changes nothing.
+    void SetTuning(const std::string& text, float GameConfig::*field);
+};
+
+}  // namespace game
