@@ -153,7 +153,8 @@ bool App::WriteReport() {
     report_->Set("game", game::BuildGameReport());
     report_->Set("purchases", game::PurchaseReport::ToJson());
     const nlohmann::ordered_json meta = game::MetaReport::ToJson();
-    for (const auto& [key, value] : meta.items()) report_->Set(key, value);
+    for (const auto& [key, value] : meta.items())
+        report_->Set(key, value);
     return options_.reportPath.empty() || report_->Write(options_.reportPath);
 }
 

@@ -21,6 +21,7 @@
 #include "game/ui/ShopIAP.h"
 #include "game/ui/LuckyWheel.h"
 #include "game/ui/PopupChestKey.h"
+#include "game/ui/PopupRewardEndGame.h"
 #include "game/ui/UISetting.h"
 #include "game/ui/UiController.h"
 #include "game/ui/UiLose.h"

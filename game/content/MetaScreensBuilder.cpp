@@ -59,21 +59,26 @@ engine::Button* CloseButton(engine::Transform* parent, Vector2 anchor) {
 // The wheel: eight petals around a hub, slot k under the pointer when the wheel stands at 45 × k
 // degrees, so slot k sits 45 × k degrees clockwise from the top.
 void BuildWheel(LuckyWheel& screen, engine::Transform* root) {
-    engine::GameObject* rim = UiBox("Rim", root, {0.5f, 0.59f}, {2.f * kWheelRadius + 40.f, 2.f * kWheelRadius + 40.f});
+    engine::GameObject* rim =
+        UiBox("Rim", root, {0.5f, 0.59f}, {2.f * kWheelRadius + 40.f, 2.f * kWheelRadius + 40.f});
     UiImage(rim, "circle", kGold);
-    engine::GameObject* face = UiBox("Face", rim->transform(), {0.5f, 0.5f}, {2.f * kWheelRadius, 2.f * kWheelRadius});
+    engine::GameObject* face =
+        UiBox("Face", rim->transform(), {0.5f, 0.5f}, {2.f * kWheelRadius, 2.f * kWheelRadius});
     UiImage(face, "circle", Color{0.22f, 0.16f, 0.36f, 1.f});
-    engine::GameObject* wheel = UiBox("Wheel", rim->transform(), {0.5f, 0.5f}, {2.f * kWheelRadius, 2.f * kWheelRadius});
+    engine::GameObject* wheel =
+        UiBox("Wheel", rim->transform(), {0.5f, 0.5f}, {2.f * kWheelRadius, 2.f * kWheelRadius});
     screen.wheel = wheel->transform();
     for (int i = 0; i < LuckyWheel::NUMBER_PIECE_OF_WHEEL; ++i) {
         const float phi = 90.f - 45.f * float(i);
         const float rad = phi * engine::Mathf::Deg2Rad;
-        engine::GameObject* petal = UiBox("Petal" + std::to_string(i), wheel->transform(), {0.5f, 0.5f}, {250.f, 420.f});
+        engine::GameObject* petal =
+            UiBox("Petal" + std::to_string(i), wheel->transform(), {0.5f, 0.5f}, {250.f, 420.f});
         RectOf(petal)->SetAnchoredPosition({std::cos(rad) * 215.f, std::sin(rad) * 215.f});
         petal->transform()->SetLocalRotation(engine::Quaternion::Euler(0.f, 0.f, phi - 90.f));
         UiImage(petal, i % 2 == 0 ? "wheel_slot_0" : "wheel_slot_1");
 
-        engine::GameObject* slot = UiBox("Slot" + std::to_string(i), wheel->transform(), {0.5f, 0.5f}, {10.f, 10.f});
+        engine::GameObject* slot =
+            UiBox("Slot" + std::to_string(i), wheel->transform(), {0.5f, 0.5f}, {10.f, 10.f});
         RectOf(slot)->SetAnchoredPosition({std::cos(rad) * 290.f, std::sin(rad) * 290.f});
         auto* view = slot->AddComponent<RewardLuckyWheel>();
         // A holder scales the icon: native sizes read small on the 1080-wide canvas.
@@ -99,16 +104,19 @@ void BuildProgressBar(LuckyWheel& screen, engine::Transform* root) {
     UiImage(panel, "panel_dark");
     engine::GameObject* bar = UiBox("Bar", panel->transform(), {0.5f, 0.3f}, {kBarWidth, 36.f});
     UiImage(bar, "bar_back");
-    screen.imgBarProcessWatchVideo = content::UiFilledImage(UiStretch("Fill", bar->transform()), "bar_fill_green", false);
+    screen.imgBarProcessWatchVideo =
+        content::UiFilledImage(UiStretch("Fill", bar->transform()), "bar_fill_green", false);
     screen.WidthBar = kBarWidth;
     // Markers measure from the bar's left end.
     engine::GameObject* origin = UiBox("Origin", bar->transform(), {0.f, 0.f}, {0.f, 0.f});
     for (int i = 0; i < 3; ++i) {
-        engine::GameObject* go = UiBox("FreeReward" + std::to_string(i), origin->transform(), {0.5f, 0.5f}, {110.f, 110.f});
+        engine::GameObject* go =
+            UiBox("FreeReward" + std::to_string(i), origin->transform(), {0.5f, 0.5f}, {110.f, 110.f});
         RectOf(go)->SetPivot({0.5f, 0.f});
         auto* marker = go->AddComponent<ItemFreeReward>();
         marker->WidthBar = kBarWidth;
-        marker->listSprBg = {engine::SpriteLibrary::Get("free_reward_owned"), engine::SpriteLibrary::Get("free_reward_open")};
+        marker->listSprBg = {engine::SpriteLibrary::Get("free_reward_owned"),
+                             engine::SpriteLibrary::Get("free_reward_open")};
         marker->imgBg = UiImage(UiStretch("Bg", go->transform()), "free_reward_open");
         engine::GameObject* holder = UiBox("Holder", go->transform(), {0.5f, 0.5f}, {10.f, 10.f});
         holder->transform()->SetLocalScale({0.3f, 0.3f, 1.f});
@@ -123,7 +131,8 @@ void BuildProgressBar(LuckyWheel& screen, engine::Transform* root) {
     UiImage(point, "wheel_pointer", Color::white());
     screen.rectPointNumberWatchVideoSpin = RectOf(point);
     UiLabel(UiBox("SpinsCaption", panel->transform(), {0.13f, 0.78f}, {240.f, 60.f}), "SPINS", 44);
-    screen.txtNumberWatchVideo = UiLabel(UiBox("TxtNumberWatchVideo", panel->transform(), {0.13f, 0.55f}, {200.f, 70.f}), "0", 60, kGold);
+    screen.txtNumberWatchVideo = UiLabel(
+        UiBox("TxtNumberWatchVideo", panel->transform(), {0.13f, 0.55f}, {200.f, 70.f}), "0", 60, kGold);
 }
 
 }  // namespace
@@ -137,18 +146,22 @@ LuckyWheel* BuildLuckyWheel(engine::Transform* canvas) {
     BuildWheel(*screen, root);
     BuildProgressBar(*screen, root);
 
-    screen->btnFreeSpin = UiButton("BtnFreeSpin", root, "FREE SPIN", {0.28f, 0.12f}, {440.f, 170.f}, "button_green", 64);
+    screen->btnFreeSpin =
+        UiButton("BtnFreeSpin", root, "FREE SPIN", {0.28f, 0.12f}, {440.f, 170.f}, "button_green", 64);
     engine::GameObject* clock = UiBox("ClockFreeSpin", root, {0.28f, 0.195f}, {360.f, 80.f});
     UiImage(clock, "panel_dark");
     screen->objClockFreeSpin = clock;
-    screen->txtClockFreeSpin = UiLabel(UiStretch("TxtClockFreeSpin", clock->transform()), "07H 00M", 52, Color::white());
+    screen->txtClockFreeSpin =
+        UiLabel(UiStretch("TxtClockFreeSpin", clock->transform()), "07H 00M", 52, Color::white());
     clock->SetActive(false);
 
-    screen->btnVideoSpin = IconButton("BtnVideoSpin", root, "SPIN", {0.72f, 0.12f}, {440.f, 170.f}, "button_orange", "icon_video");
+    screen->btnVideoSpin = IconButton("BtnVideoSpin", root, "SPIN", {0.72f, 0.12f}, {440.f, 170.f},
+                                      "button_orange", "icon_video");
     engine::GameObject* daily = UiBox("Daily", root, {0.72f, 0.195f}, {360.f, 80.f});
     UiImage(daily, "panel_dark");
     UiLabel(UiBox("Caption", daily->transform(), {0.4f, 0.5f}, {260.f, 70.f}), "TODAY:", 44);
-    screen->txtNumberDaily = UiLabel(UiBox("TxtNumberDaily", daily->transform(), {0.82f, 0.5f}, {90.f, 70.f}), "0", 52, kGold);
+    screen->txtNumberDaily =
+        UiLabel(UiBox("TxtNumberDaily", daily->transform(), {0.82f, 0.5f}, {90.f, 70.f}), "0", 52, kGold);
 
     screen->btnClose = CloseButton(root, {0.91f, 0.95f});
     go->SetActive(false);
@@ -167,7 +180,8 @@ PopupChestKey* BuildChestPopup(engine::Transform* canvas) {
     engine::GameObject* keys = UiBox("Keys", root, {0.5f, 0.86f}, {420.f, 120.f});
     UiImage(keys, "panel_dark");
     for (int i = 0; i < 3; ++i) {
-        engine::GameObject* key = UiBox("Key" + std::to_string(i), keys->transform(), {0.2f + 0.3f * float(i), 0.5f}, {96.f, 96.f});
+        engine::GameObject* key =
+            UiBox("Key" + std::to_string(i), keys->transform(), {0.2f + 0.3f * float(i), 0.5f}, {96.f, 96.f});
         UiImage(key, "icon_key");
         popup->listObjKeys.push_back(key);
     }
@@ -176,7 +190,8 @@ PopupChestKey* BuildChestPopup(engine::Transform* canvas) {
     engine::GameObject* prize = UiBox("Prize", root, {0.5f, 0.755f}, {160.f, 160.f});
     UiImage(prize, "shop_cell_1");
     engine::GameObject* prizeHolder = UiBox("Holder", prize->transform(), {0.5f, 0.5f}, {10.f, 10.f});
-    popup->imgIconReward = UiImage(UiBox("ImgIconReward", prizeHolder->transform(), {0.5f, 0.5f}, {128.f, 128.f}), "");
+    popup->imgIconReward =
+        UiImage(UiBox("ImgIconReward", prizeHolder->transform(), {0.5f, 0.5f}, {128.f, 128.f}), "");
 
     for (int i = 0; i < kChests; ++i) {
         const float x = 0.2f + 0.3f * float(i % 3);
@@ -188,16 +203,20 @@ PopupChestKey* BuildChestPopup(engine::Transform* canvas) {
         engine::GameObject* coin = UiBox("ObjRewardCoin", cell->transform(), {0.5f, 0.62f}, {100.f, 100.f});
         UiImage(coin, "icon_coin");
         chest->objRewardCoin = coin;
-        chest->txtAmountCoin = UiLabel(UiBox("TxtAmountCoin", cell->transform(), {0.5f, 0.2f}, {240.f, 70.f}), "+0", 52, kInk);
+        chest->txtAmountCoin =
+            UiLabel(UiBox("TxtAmountCoin", cell->transform(), {0.5f, 0.2f}, {240.f, 70.f}), "+0", 52, kInk);
         engine::GameObject* holder = UiBox("Holder", cell->transform(), {0.5f, 0.62f}, {10.f, 10.f});
-        chest->imgIconReward = UiImage(UiBox("ImgIconReward", holder->transform(), {0.5f, 0.5f}, {128.f, 128.f}), "");
-        engine::Button* closed = UiButton("BtnChest", cell->transform(), "", {0.5f, 0.5f}, {250.f, 210.f}, "button_orange");
+        chest->imgIconReward =
+            UiImage(UiBox("ImgIconReward", holder->transform(), {0.5f, 0.5f}, {128.f, 128.f}), "");
+        engine::Button* closed =
+            UiButton("BtnChest", cell->transform(), "", {0.5f, 0.5f}, {250.f, 210.f}, "button_orange");
         UiImage(UiBox("Lock", closed->transform(), {0.5f, 0.55f}, {110.f, 110.f}), "icon_key");
         chest->btnChest = closed;
         popup->listChest.push_back(chest);
     }
 
-    popup->btnVideo = IconButton("BtnVideo", root, "+3 KEYS", {0.5f, 0.11f}, {620.f, 160.f}, "button_green", "icon_video");
+    popup->btnVideo =
+        IconButton("BtnVideo", root, "+3 KEYS", {0.5f, 0.11f}, {620.f, 160.f}, "button_green", "icon_video");
     popup->btnDone = UiButton("BtnDone", root, "DONE", {0.5f, 0.11f}, {620.f, 160.f}, "button_blue", 72);
     popup->btnClose = CloseButton(root, {0.93f, 0.965f});
     go->SetActive(false);
@@ -215,7 +234,8 @@ engine::InputField* TuningField(const std::string& name, engine::Transform* root
     field->contentType = engine::InputField::ContentType::DecimalNumber;
     field->characterLimit = 12;
     field->textComponent = UiLabel(UiStretch("Text", go->transform()), "", 52);
-    field->placeholder = UiLabel(UiStretch("Placeholder", go->transform()), "number", 44, Color{1.f, 1.f, 1.f, 0.4f});
+    field->placeholder =
+        UiLabel(UiStretch("Placeholder", go->transform()), "number", 44, Color{1.f, 1.f, 1.f, 0.4f});
     return field;
 }
 
@@ -242,9 +262,12 @@ UISetting* BuildSettings(engine::Transform* canvas) {
     engine::Handle<engine::Text> music, sound;
     engine::Button* btnMusic = Toggle("BtnMusic", root, "MUSIC", "icon_music", 0.8f, music);
     engine::Button* btnSound = Toggle("BtnSound", root, "SOUND", "icon_sound", 0.69f, sound);
-    engine::Button* rate = UiButton("BtnRateUs", root, "RATE US", {0.5f, 0.56f}, {640.f, 130.f}, "button_orange", 60);
-    engine::Button* restore = UiButton("BtnRestorePurchase", root, "RESTORE PURCHASES", {0.5f, 0.45f}, {740.f, 130.f}, "button_blue", 52);
-    UiLabel(UiBox("TuningCaption", root, {0.5f, 0.355f}, {800.f, 70.f}), "STEERING (THIS RUN ONLY)", 44, kInk);
+    engine::Button* rate =
+        UiButton("BtnRateUs", root, "RATE US", {0.5f, 0.56f}, {640.f, 130.f}, "button_orange", 60);
+    engine::Button* restore = UiButton("BtnRestorePurchase", root, "RESTORE PURCHASES", {0.5f, 0.45f},
+                                       {740.f, 130.f}, "button_blue", 52);
+    UiLabel(UiBox("TuningCaption", root, {0.5f, 0.355f}, {800.f, 70.f}), "STEERING (THIS RUN ONLY)", 44,
+            kInk);
     engine::InputField* sensitivity = TuningField("SensitivityControl", root, "Sensitivity", 0.28f);
     engine::InputField* limit = TuningField("LimitControl", root, "Limit", 0.2f);
     engine::InputField* speed = TuningField("SpeedMorphlet", root, "Speed", 0.12f);

@@ -30,7 +30,8 @@ void from_json(const nlohmann::json& j, DataRewardLuckyWheel& d) {
     d.Amount = j.value("Amount", d.Amount);
     d.NumberCoinReplace = j.value("NumberCoinReplace", d.NumberCoinReplace);
     if (d.IdType < 0 || d.Amount < 0 || d.NumberCoinReplace < 0) {
-        engine::Debug::LogWarning(fmt::format("DataLuckyWheel: slot {} has a negative number; using 0", j.dump()));
+        engine::Debug::LogWarning(
+            fmt::format("DataLuckyWheel: slot {} has a negative number; using 0", j.dump()));
         if (d.IdType < 0) d.IdType = 0;
         if (d.Amount < 0) d.Amount = 0;
         if (d.NumberCoinReplace < 0) d.NumberCoinReplace = 0;
@@ -43,7 +44,8 @@ void from_json(const nlohmann::json& j, DataLuckyWheel& d) {
         engine::Debug::LogWarning("DataLuckyWheel: a negative daily allowance reads as 0");
         d.NumberSpinDaily = 0;
     }
-    if (j.contains("ListDataRewrds")) d.ListDataRewrds = j.at("ListDataRewrds").get<std::vector<DataRewardLuckyWheel>>();
+    if (j.contains("ListDataRewrds"))
+        d.ListDataRewrds = j.at("ListDataRewrds").get<std::vector<DataRewardLuckyWheel>>();
     if (j.contains("ListDataReceiveFrees"))
         d.ListDataReceiveFrees = j.at("ListDataReceiveFrees").get<std::vector<RewardEndGame>>();
 }

@@ -59,7 +59,8 @@ nlohmann::ordered_json MetaReport::ToJson() {
     if (INotificationSdk* sdk = PlatformSdks::Notifications())
         for (const NotificationRecord& r : sdk->Notifications())
             if (r.Status == NotificationStatus::Scheduled)
-                pending.push_back({{"kind", KindOfChannel(r.Channel)}, {"due", r.Notification.FireTime - start}});
+                pending.push_back(
+                    {{"kind", KindOfChannel(r.Channel)}, {"due", r.Notification.FireTime - start}});
     j["notifications"] = pending;
     return j;
 }

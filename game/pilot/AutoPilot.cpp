@@ -19,8 +19,8 @@
 #include "game/pilot/HazardDodge.h"
 #include "game/run/BotMorphletMover.h"
 #include "game/run/GameController.h"
-#include "game/run/MapControll.h"
 #include "game/run/KeyPickup.h"
+#include "game/run/MapControll.h"
 #include "game/run/MorphletController.h"
 #include "game/run/MorphletMover.h"
 #include "game/ui/UiController.h"
@@ -88,7 +88,12 @@ bool Usable(const engine::Button* button) {
 }  // namespace
 
 AutoPilot::AutoPilot(PilotFinger* finger, PilotSettings settings)
-    : finger_(finger), settings_(settings), rng_(settings.seed), screens_(finger), duel_(settings.seed), lobby_(finger) {}
+    : finger_(finger),
+      settings_(settings),
+      rng_(settings.seed),
+      screens_(finger),
+      duel_(settings.seed),
+      lobby_(finger) {}
 
 AutoPilot* AutoPilot::Install(PilotFinger& finger, PilotSettings settings) {
     engine::GameObject* go = engine::GameObject::Create("AutoPilot");

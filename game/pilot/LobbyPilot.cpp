@@ -32,7 +32,8 @@ bool IsInFront(const engine::Button& button) {
     if (!rect) return false;
     engine::EventSystem* events = engine::EventSystem::current();
     if (!events) return true;
-    for (const engine::GameObject* hit = events->RaycastObject(rect->ScreenCenter()); hit; hit = hit->parent())
+    for (const engine::GameObject* hit = events->RaycastObject(rect->ScreenCenter()); hit;
+         hit = hit->parent())
         if (hit == button.gameObject()) return true;
     return false;
 }
@@ -44,7 +45,8 @@ bool LobbyPilot::SpinAvailable() {
     if (!store) return false;
     if (store->GetFreeSpin()) return true;
     if (const auto last = LocalDateTime::Parse(store->GetTimeLoginSpinFreeWheel()))
-        if (LocalDateTime::Now().CalendarSeconds() - last->CalendarSeconds() >= int64_t(LuckyWheel::kFreeSpinWait))
+        if (LocalDateTime::Now().CalendarSeconds() - last->CalendarSeconds() >=
+            int64_t(LuckyWheel::kFreeSpinWait))
             return true;
     const bool videosLeft =
         Helper::CheckNewDay(store->GetTimeLoginSpinVideo(), false) || store->GetNumberWatchDailyVideo() > 0;

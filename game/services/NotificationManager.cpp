@@ -48,8 +48,8 @@ void NotificationManager::Schedule(TypeNoti kind, int& identifier, const std::st
     if (data)
         if (auto it = data->DictDataNoti.find(kind); it != data->DictDataNoti.end()) texts = &it->second;
     if (!texts || texts->ListTitles.empty() || texts->ListContents.empty()) {
-        engine::Debug::LogWarning(
-            fmt::format("NotificationManager: no texts for the {} reminder; not scheduled", TypeNotiName(kind)));
+        engine::Debug::LogWarning(fmt::format(
+            "NotificationManager: no texts for the {} reminder; not scheduled", TypeNotiName(kind)));
         return;
     }
     GameNotification notification;
@@ -62,8 +62,8 @@ void NotificationManager::Schedule(TypeNoti kind, int& identifier, const std::st
     switch (sdk->CheckScheduledNotificationStatus(identifier)) {
         case NotificationStatus::Scheduled:
             if (!sdk->UpdateScheduledNotification(identifier, notification, channel))
-                engine::Debug::LogWarning(
-                    fmt::format("NotificationManager: the {} reminder could not be moved", TypeNotiName(kind)));
+                engine::Debug::LogWarning(fmt::format(
+                    "NotificationManager: the {} reminder could not be moved", TypeNotiName(kind)));
             break;
         case NotificationStatus::Delivered:
             sdk->CancelNotification(identifier);
@@ -71,8 +71,8 @@ void NotificationManager::Schedule(TypeNoti kind, int& identifier, const std::st
         case NotificationStatus::Unknown:
             identifier = sdk->SendNotification(notification, channel);
             if (identifier == 0)
-                engine::Debug::LogWarning(
-                    fmt::format("NotificationManager: the {} reminder could not be scheduled", TypeNotiName(kind)));
+                engine::Debug::LogWarning(fmt::format(
+                    "NotificationManager: the {} reminder could not be scheduled", TypeNotiName(kind)));
             break;
         default:
             break;

@@ -34,7 +34,8 @@ void ItemChest::OnClickChest() {
     Profile* wallet = gm ? gm->Profile() : nullptr;
     if (!popup || !wallet) return;
     if (wallet->GetKey() <= 0) {
-        if (PopupDialogCanvas* dialog = PopupDialogCanvas::Instance()) dialog->Show(PopupChestKey::kNotEnoughKey);
+        if (PopupDialogCanvas* dialog = PopupDialogCanvas::Instance())
+            dialog->Show(PopupChestKey::kNotEnoughKey);
         return;
     }
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundReward();

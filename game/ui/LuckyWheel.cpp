@@ -108,7 +108,8 @@ void LuckyWheel::SetupFreeRewards() {
     DataLuckyWheel* data = Data();
     if (data)
         for (size_t i = 0; i < listItemFreeSpin.size() && i < data->ListDataReceiveFrees.size(); ++i)
-            if (ItemFreeReward* marker = listItemFreeSpin[i].Get()) marker->Init(data->ListDataReceiveFrees[i]);
+            if (ItemFreeReward* marker = listItemFreeSpin[i].Get())
+                marker->Init(data->ListDataReceiveFrees[i]);
     const int count = store ? store->GetNumberWatchVideoSpin() : 0;
     if (engine::Text* label = txtNumberWatchVideo.Get()) label->text = fmt::format("{0}", count);
     const float progress = std::min(float(count) / kBarScale, 1.f);

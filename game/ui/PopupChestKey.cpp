@@ -56,7 +56,9 @@ void PopupChestKey::Init(const RewardEndGame& _reward) {
     PlayerDataManager* store = gm ? gm->PlayerDataManager() : nullptr;
     const DataTexture* icons = store ? store->DataTexture.get() : nullptr;
     if (engine::Image* icon = imgIconReward.Get()) {
-        icon->sprite = !icons ? nullptr : IsRewardOwned(reward) ? icons->IconCoin : RewardIcon(*icons, reward);
+        icon->sprite = !icons                  ? nullptr
+                       : IsRewardOwned(reward) ? icons->IconCoin
+                                               : RewardIcon(*icons, reward);
         if (icon->sprite) icon->SetNativeSize();
     }
     for (const auto& chest : listChest)

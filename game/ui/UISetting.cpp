@@ -33,7 +33,8 @@ void Wire(const engine::Handle<engine::Button>& button, std::function<void()> ac
     if (engine::Button* b = button.Get()) b->onClick.AddListener(std::move(action));
 }
 
-void WireField(const engine::Handle<engine::InputField>& field, std::function<void(const std::string&)> setter) {
+void WireField(const engine::Handle<engine::InputField>& field,
+               std::function<void(const std::string&)> setter) {
     if (engine::InputField* f = field.Get()) f->onEndEdit.AddListener(std::move(setter));
 }
 
@@ -113,14 +114,17 @@ void UISetting::OnClickRestorePurchase() {
 }
 
 std::optional<float> UISetting::ParseDecimal(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
     if (text.empty()) return std::nullopt;
     float value = 0.f;
     // Fixed notation only: from_chars reads the C locale's form whatever the device's language.
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                              std::chars_format::fixed);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 
@@ -128,7 +132,8 @@ void UISetting::SetTuning(const std::string& text, float GameConfig::*field) {
     engine::Debug::Log("Get input: " + text);
     const std::optional<float> value = ParseDecimal(text);
     if (!value) {
-        engine::Debug::LogWarning(fmt::format("UISetting: \"{}\" is not a decimal number; nothing changed", text));
+        engine::Debug::LogWarning(
+            fmt::format("UISetting: \"{}\" is not a decimal number; nothing changed", text));
         return;
     }
     if (!gameConfig) {

@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/common/SoundManager.h"
+#include "game/data/DataRewardEndGame.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Helper.h"
 #include "game/flow/PlayerDataManager.h"

@@ -76,8 +76,8 @@ void LocalNotificationSdk::Load() {
     if (!j.is_object() || !j.contains("notifications") || !j["notifications"].is_array()) {
         const std::string aside = fmt::format("{}.corrupt-{}", path_, std::time(nullptr));
         std::filesystem::rename(path_, aside, ec);
-        engine::Debug::LogWarning(
-            fmt::format("notifications: {} is unreadable; moved aside as {} and starting empty", path_, aside));
+        engine::Debug::LogWarning(fmt::format(
+            "notifications: {} is unreadable; moved aside as {} and starting empty", path_, aside));
         return;
     }
     nextId_ = std::max(1, j.value("next_id", 1));
@@ -96,12 +96,15 @@ void LocalNotificationSdk::Load() {
             nextId_ = std::max(nextId_, e.id + 1);
             entries_.push_back(std::move(e));
         } catch (const std::exception& ex) {
-            engine::Debug::LogWarning(fmt::format("notifications: skipping entry {} ({})", item.dump(), ex.what()));
+            engine::Debug::LogWarning(
+                fmt::format("notifications: skipping entry {} ({})", item.dump(), ex.what()));
         }
     }
     // Shown long ago: nothing will ask for them again.
     const int64_t now = Now();
-    std::erase_if(entries_, [now](const Entry& e) { return e.shown && e.notification.FireTime + kKeepDelivered < now; });
+    std::erase_if(entries_, [now](const Entry& e) {
+        return e.shown && e.notification.FireTime + kKeepDelivered < now;
+    });
 }
 
 bool LocalNotificationSdk::Save() {
@@ -189,7 +192,8 @@ void LocalNotificationSdk::CancelNotification(int id) {
 std::vector<game::NotificationRecord> LocalNotificationSdk::Notifications() {
     const int64_t now = Now();
     std::vector<game::NotificationRecord> out;
-    for (const Entry& e : entries_) out.push_back(Record(e, now));
+    for (const Entry& e : entries_)
+        out.push_back(Record(e, now));
     return out;
 }
 
@@ -214,7 +218,8 @@ void LocalNotificationSdk::ShowToastsOnce() {
     const std::vector<game::NotificationRecord> delivered = TakeUnshownDelivered();
     if (delivered.empty()) return;
     NotificationToast* toast = NotificationToast::Open();
-    for (const game::NotificationRecord& r : delivered) toast->Enqueue(r.Notification.Title, r.Notification.Text);
+    for (const game::NotificationRecord& r : delivered)
+        toast->Enqueue(r.Notification.Title, r.Notification.Text);
 }
 
 }  // namespace platform

@@ -23,7 +23,8 @@ LocalSdks::LocalSdks(const LocalSdkOptions& options) {
     analytics_ = std::make_unique<LocalAnalyticsSdk>(options.dataDir);
     purchasing_ = std::make_unique<LocalPurchasingSdk>(LocalStoreOptions::FromSettings(options.dataDir));
     remoteConfig_ = std::make_unique<HttpRemoteConfigSdk>(RemoteConfigFromSettings(options.dataDir));
-    notifications_ = std::make_unique<LocalNotificationSdk>(LocalNotificationOptions{options.dataDir, options.localClock});
+    notifications_ =
+        std::make_unique<LocalNotificationSdk>(LocalNotificationOptions{options.dataDir, options.localClock});
 }
 
 RemoteConfigOptions RemoteConfigFromSettings(const std::string& dataDir) {

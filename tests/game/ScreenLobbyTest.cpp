@@ -53,9 +53,9 @@ TEST_F(ScreenLobbyTest, TheLobbyShowsTheLevelAboutToBePlayedAndOnlyButtonsThatLe
     };
     const Row rows[] = {
         {"play", Lobby().btnHide.Get(), true},          {"gift", Lobby().btnGift.Get(), true},
-        {"wheel", Lobby().btnLuckySpin.Get(), false},   {"character shop", Lobby().btnSkin.Get(), false},
+        {"wheel", Lobby().btnLuckySpin.Get(), true},    {"character shop", Lobby().btnSkin.Get(), false},
         {"purchase shop", Lobby().btnShop.Get(), true}, {"no ads", Lobby().btnNoAds.Get(), true},
-        {"settings", Lobby().btnSetting.Get(), false},  {"top bar settings", Top().btnSetting.Get(), false},
+        {"settings", Lobby().btnSetting.Get(), true},   {"top bar settings", Top().btnSetting.Get(), false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -1,0 +1,125 @@
+#include <string>
+#include <vector>
+
+#include "ScreenLoopSupport.h"
+#include "engine/core/Time.h"
+#include "engine/net/Application.h"
+#include "game/data/GameConfig.h"
+#include "game/ui/PopupRateGame.h"
+#include "game/ui/UISetting.h"
+
+namespace game_test {
+namespace {
+
+using game::UISetting;
+
+class ScreenSettingTest : public ScreenLoopTest {
+protected:
+    void TearDown() override {
+        UISetting::SetRestoreAction(nullptr);
+        engine::Application::SetOpenUrlHandler(nullptr);
+        ScreenLoopTest::TearDown();
+    }
+    static UISetting& Settings() { return *Ui().UISetting.Get(); }
+    void OpenSettings() {
+        Press(Lobby().btnSetting.Get());
+        ASSERT_TRUE(Settings().IsShow());
+    }
+};
+
+TEST_F(ScreenSettingTest, TheLobbyButtonOpensSettingsOverAPausedGame) {
+    Boot();
+    ASSERT_TRUE(Shown(Lobby().btnSetting.Get()));
+    OpenSettings();
+    EXPECT_EQ(engine::Time::timeScale, 0.f);
+    Press(Settings().btnClose.Get());
+    EXPECT_FALSE(Settings().IsShow());
+    EXPECT_EQ(engine::Time::timeScale, 1.f);
+}
+
+TEST_F(ScreenSettingTest, ATogglePairReturnsToItsFirstWordAndStoredValue) {
+    struct Row {
+        const char* name;
+        const char* key;
+        engine::Handle<engine::Button> UISetting::*button;
+        engine::Handle<engine::Text> UISetting::*text;
+    };
+    const Row rows[] = {
+        {"music", "MusicSetting", &UISetting::btnMusic, &UISetting::txtMusic},
+        {"sound", "SoundSetting", &UISetting::btnSound, &UISetting::txtSound},
+    };
+    for (const bool startOn : {true, false}) {
+        engine::PlayerPrefs::SetInt("MusicSetting", startOn ? 1 : 0);
+        engine::PlayerPrefs::SetInt("SoundSetting", startOn ? 1 : 0);
+        Boot();
+        OpenSettings();
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.name) + (startOn ? " from on" : " from off"));
+            engine::Text& text = *(Settings().*row.text).Get();
+            const std::string first = startOn ? "ON" : "OFF";
+            EXPECT_EQ(text.text, first);
+            Press((Settings().*row.button).Get());
+            EXPECT_EQ(text.text, startOn ? "OFF" : "ON");
+            EXPECT_EQ(engine::PlayerPrefs::GetInt(row.key, 1), startOn ? 0 : 1);
+            Press((Settings().*row.button).Get());
+            EXPECT_EQ(text.text, first);
+            EXPECT_EQ(engine::PlayerPrefs::GetInt(row.key, 1), startOn ? 1 : 0);
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(ScreenSettingTest, TuningFieldsTakeDecimalNumbersInOneFixedFormForThisRunOnly) {
+    struct Row {
+        const char* text;
+        bool taken;
+        float value;
+    };
+    const Row rows[] = {
+        {"2.5", true, 2.5f}, {"-0.75", true, -0.75f}, {" 3 ", true, 3.f},   {"12", true, 12.f},
+        {"2,5", false, 0.f}, {"abc", false, 0.f},     {"", false, 0.f},     {"1e3", false, 0.f},
+        {"nan", false, 0.f}, {"inf", false, 0.f},     {"2.5x", false, 0.f}, {"--1", false, 0.f},
+    };
+    Boot();
+    OpenSettings();
+    game::GameConfig& config = *Settings().gameConfig;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string("\"") + row.text + "\"");
+        const float before = config.ControlSensitivity;
+        Settings().SetSensitive(row.text);
+        EXPECT_FLOAT_EQ(config.ControlSensitivity, row.taken ? row.value : before);
+    }
+    // Each field has its own value; the level's tuning is the same shared record.
+    Settings().SetLimit("-0.5");
+    Settings().SetSpeed("200");
+    EXPECT_FLOAT_EQ(config.ControlLimit, -0.5f);
+    EXPECT_FLOAT_EQ(config.SpeedTouch, 200.f);
+    EXPECT_EQ(Level().gameConfig.get(), &config);
+    // Typed into the field and confirmed, as a player does.
+    engine::InputField& field = *Settings().speedMorphlet.Get();
+    field.ActivateInputField();
+    field.SetText("");
+    field.AppendText("175.5");
+    field.Submit();
+    EXPECT_FLOAT_EQ(config.SpeedTouch, 175.5f);
+}
+
+TEST_F(ScreenSettingTest, RateUsOpensTheStorePageAndRestoreCallsThePurchaseController) {
+    std::vector<std::string> opened;
+    engine::Application::SetOpenUrlHandler([&](const std::string& url) { opened.push_back(url); });
+    engine::Settings::Set(game::PopupRateGame::kStorePageSetting,
+                          std::string("https://store.example.com/apps/"));
+    int restores = 0;
+    UISetting::SetRestoreAction([&] { ++restores; });
+    Boot();
+    OpenSettings();
+    Press(Settings().btnRateUs.Get());
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], game::PopupRateGame::StoreUrl());
+    Press(Settings().btnRestorePurchase.Get());
+    EXPECT_EQ(restores, 1);
+}
+
+}  // namespace
+}  // namespace game_test
