@@ -83,10 +83,8 @@ void BuildWheel(LuckyWheel& screen, engine::Transform* root) {
         auto* view = slot->AddComponent<RewardLuckyWheel>();
         // A holder scales the icon: native sizes read small on the 1080-wide canvas.
         engine::GameObject* holder = UiBox("Holder", slot->transform(), {0.5f, 0.5f}, {10.f, 10.f});
-        holder->transform()->SetLocalScale({0.9f, 0.9f, 1.f});
-        engine::GameObject* icon = UiBox("Icon", holder->transform(), {0.5f, 0.5f}, {128.f, 128.f});
-        icon->transform()->SetLocalScale({0.75f, 0.75f, 1.f});
-        view->iconReward = UiImage(icon, "");
+        holder->transform()->SetLocalScale({1.1f, 1.1f, 1.f});
+        view->iconReward = UiImage(UiBox("Icon", holder->transform(), {0.5f, 0.5f}, {128.f, 128.f}), "");
         engine::GameObject* text = UiBox("TxtNumberCoin", slot->transform(), {0.5f, 0.5f}, {220.f, 80.f});
         RectOf(text)->SetAnchoredPosition({0.f, -80.f});
         view->txtNumberCoin = UiLabel(text, "0", 56, Color::white());
@@ -111,7 +109,7 @@ void BuildProgressBar(LuckyWheel& screen, engine::Transform* root) {
     engine::GameObject* origin = UiBox("Origin", bar->transform(), {0.f, 0.f}, {0.f, 0.f});
     for (int i = 0; i < 3; ++i) {
         engine::GameObject* go =
-            UiBox("FreeReward" + std::to_string(i), origin->transform(), {0.5f, 0.5f}, {110.f, 110.f});
+            UiBox("FreeReward" + std::to_string(i), origin->transform(), {0.5f, 0.5f}, {130.f, 130.f});
         RectOf(go)->SetPivot({0.5f, 0.f});
         auto* marker = go->AddComponent<ItemFreeReward>();
         marker->WidthBar = kBarWidth;
@@ -119,7 +117,7 @@ void BuildProgressBar(LuckyWheel& screen, engine::Transform* root) {
                              engine::SpriteLibrary::Get("free_reward_open")};
         marker->imgBg = UiImage(UiStretch("Bg", go->transform()), "free_reward_open");
         engine::GameObject* holder = UiBox("Holder", go->transform(), {0.5f, 0.5f}, {10.f, 10.f});
-        holder->transform()->SetLocalScale({0.3f, 0.3f, 1.f});
+        holder->transform()->SetLocalScale({0.75f, 0.75f, 1.f});
         marker->icon = UiImage(UiBox("Icon", holder->transform(), {0.5f, 0.5f}, {128.f, 128.f}), "");
         engine::GameObject* count = UiBox("TxtNumberSpin", go->transform(), {0.5f, 0.f}, {120.f, 50.f});
         RectOf(count)->SetAnchoredPosition({0.f, -40.f});
@@ -139,7 +137,7 @@ void BuildProgressBar(LuckyWheel& screen, engine::Transform* root) {
 
 LuckyWheel* BuildLuckyWheel(engine::Transform* canvas) {
     engine::GameObject* go = UiStretch("LuckyWheel", canvas);
-    content::UiDimmer(go, 0.85f);
+    content::UiDimmer(go, 0.94f);
     auto* screen = go->AddComponent<LuckyWheel>();
     engine::Transform* root = go->transform();
     UiLabel(UiBox("Title", root, {0.5f, 0.875f}, {900.f, 140.f}), "LUCKY WHEEL", 100, kGold);
@@ -175,7 +173,7 @@ PopupChestKey* BuildChestPopup(engine::Transform* canvas) {
     engine::GameObject* panel = UiBox("Panel", go->transform(), {0.5f, 0.5f}, {980.f, 1500.f});
     UiImage(panel, "panel");
     engine::Transform* root = panel->transform();
-    UiLabel(UiBox("Title", root, {0.5f, 0.94f}, {900.f, 120.f}), "OPEN THE CHESTS", 84, kInk);
+    UiLabel(UiBox("Title", root, {0.47f, 0.94f}, {780.f, 120.f}), "OPEN THE CHESTS", 68, kInk);
 
     engine::GameObject* keys = UiBox("Keys", root, {0.5f, 0.86f}, {420.f, 120.f});
     UiImage(keys, "panel_dark");

@@ -5,7 +5,7 @@
 #include "game/data/DataNotification.h"
 #include "game/flow/LocalDateTime.h"
 #include "game/services/NotificationManager.h"
-#include "game/services/PlatformSdks.h"
+#include "platform/sdk/api/PlatformSdks.h"
 
 namespace game {
 namespace {

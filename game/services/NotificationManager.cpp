@@ -5,7 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "game/flow/LocalDateTime.h"
-#include "game/services/PlatformSdks.h"
+#include "platform/sdk/api/PlatformSdks.h"
 
 namespace game {
 namespace {

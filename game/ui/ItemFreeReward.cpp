@@ -31,10 +31,8 @@ void ItemFreeReward::Init(const RewardEndGame& data) {
     }
     if (engine::Image* image = icon.Get()) {
         image->sprite = store && store->DataTexture ? RewardIcon(*store->DataTexture, data) : nullptr;
-        if (data.Type == TypeEquipment::SKIN)
-            image->rectTransform()->SetSizeDelta({kSkinIconSize, kSkinIconSize});
-        else if (image->sprite)
-            image->SetNativeSize();
+        // Skins too: our icons share one size, so a fixed skin size would tower over the others.
+        if (image->sprite) image->SetNativeSize();
     }
     if (auto* rect = dynamic_cast<engine::RectTransform*>(transform()))
         rect->SetAnchoredPosition({WidthBar * float(data.NumberWin) / kBarScale, 10.f});

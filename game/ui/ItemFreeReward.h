@@ -15,7 +15,6 @@ namespace game {
 // it is owned. Setting it up gives the item once the total spin count has reached its mark.
 class ItemFreeReward : public engine::Component {
 public:
-    static constexpr float kSkinIconSize = 280.f;
     static constexpr float kBarScale = 20.f;  // spins at the bar's full length
 
     engine::Handle<engine::Image> icon;

@@ -45,7 +45,6 @@ void RewardLuckyWheel::Init(const DataRewardLuckyWheel& data) {
         text->text = fmt::format("{0}", amount);
     };
     text->gameObject()->SetActive(true);
-    bool skinIcon = false;
     switch (data.Type) {
         case TypeGift::GOLD:
             coins(icons ? icons->IconCoinLuckyWheel : nullptr, data.Amount);
@@ -64,7 +63,6 @@ void RewardLuckyWheel::Init(const DataRewardLuckyWheel& data) {
             } else {
                 icon->sprite = icons ? icons->GetIconSkin(data.IdType) : nullptr;
                 text->gameObject()->SetActive(false);
-                skinIcon = true;
             }
             break;
         case TypeGift::PET:
@@ -78,10 +76,8 @@ void RewardLuckyWheel::Init(const DataRewardLuckyWheel& data) {
         default:
             break;
     }
-    if (skinIcon)
-        icon->rectTransform()->SetSizeDelta({kSkinIconSize, kSkinIconSize});
-    else if (icon->sprite)
-        icon->SetNativeSize();
+    // Skins too: our icons share one size, and a skin at a fixed 360 would cover half the wheel.
+    if (icon->sprite) icon->SetNativeSize();
 }
 
 }  // namespace game

@@ -13,8 +13,6 @@ namespace game {
 // turns.
 class RewardLuckyWheel : public engine::Component {
 public:
-    static constexpr float kSkinIconSize = 360.f;
-
     engine::Handle<engine::Image> iconReward;
     engine::Handle<engine::Text> txtNumberCoin;
 

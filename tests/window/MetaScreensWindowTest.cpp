@@ -1,0 +1,93 @@
+// The lobby's side screens drawn by the window front end at 540 × 960: the wheel half way through a
+// spin, the key-chest popup after a few chests, the settings screen. Set MORPHLET_TEST_DUMP to a
+// folder to keep the pictures.
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "engine/assets/Settings.h"
+#include "engine/ui/RectTransform.h"
+#include "game/data/RewardEndGame.h"
+#include "game/ui/LuckyWheel.h"
+#include "game/ui/PopupChestKey.h"
+#include "game/ui/PopupRewardEndGame.h"
+#include "game/ui/UISetting.h"
+#include "platform/sdk/LocalSdks.h"
+#include "platform/sdl/Screenshot.h"
+#include "platform/sdl/WindowSession.h"
+#include "scenario/RunScenario.h"
+
+namespace {
+
+class MetaScreensWindowTest : public run_scenario::RunScenario {
+protected:
+    void SetUp() override {
+        RunScenario::SetUp();
+        engine::Settings::Load(std::string(MORPHLET_CONTENT_DIR) + "/config.example.json");
+        engine::Settings::Set("ads.instant", true);
+        sdks_ = platform::InstallLocalSdks({dir_, true});
+        platform::SessionOptions options;
+        options.window.offscreen = true;
+        options.window.paceFrames = false;
+        options.audio = false;
+        session_ = std::make_unique<platform::WindowSession>(*engine_);
+        ASSERT_TRUE(session_->Open(options)) << "no offscreen GL context";
+        BootGame();
+        TickSeconds(6.f);  // the start-up overlay fades
+    }
+    void TearDown() override {
+        session_.reset();
+        RunScenario::TearDown();
+        sdks_.reset();
+        engine::Settings::Clear();
+    }
+    static game::UiController& Ui() { return *Manager().UiController(); }
+
+    // The picture of the last frame, kept when asked to; the number of colours it holds.
+    int Picture(const std::string& name) {
+        Tick();
+        const platform::FrameImage image = session_->ReadFrame();
+        if (const char* dump = std::getenv("MORPHLET_TEST_DUMP"))
+            platform::Screenshot::SavePng(image, std::string(dump) + "/" + name + ".png");
+        std::set<uint32_t> colours;
+        for (int y = 0; y < image.height; y += 6)
+            for (int x = 0; x < image.width; x += 6) {
+                const uint8_t* p = image.At(x, y);
+                colours.insert(uint32_t(p[0] >> 3) << 10 | uint32_t(p[1] >> 3) << 5 | (p[2] >> 3));
+            }
+        return int(colours.size());
+    }
+
+    std::unique_ptr<platform::LocalSdks> sdks_;
+    std::unique_ptr<platform::WindowSession> session_;
+};
+
+TEST_F(MetaScreensWindowTest, WheelChestsAndSettingsAreDrawn) {
+    game::LuckyWheel& wheel = *Ui().LuckeyWheel.Get();
+    Ui().OpenLuckyWheel();
+    Tick(2);
+    wheel.OnClickFreeSpin();
+    TickSeconds(1.2f);
+    ASSERT_TRUE(wheel.IsSpinning());
+    EXPECT_GT(Picture("wheel_mid_spin"), 40);
+    TickSeconds(2.f);
+    wheel.OnBackPressed();
+    if (Ui().PopupRewardEndGame->IsShow()) Ui().PopupRewardEndGame->OnClickClaim();
+
+    game::PopupChestKey& chests = *Ui().PopupChestKey.Get();
+    Manager().Profile()->AddKey(3, "test");
+    Ui().OpenPopupChestKey({game::TypeEquipment::PET, 5, 3, 450});
+    Tick(2);
+    chests.listChest[0]->OnClickChest();
+    chests.listChest[4]->OnClickChest();
+    EXPECT_GT(Picture("chest_popup"), 30);
+    chests.OnClickClose();
+
+    game::UISetting& settings = *Ui().UISetting.Get();
+    settings.Open();
+    Tick(2);
+    EXPECT_GT(Picture("settings"), 20);
+    settings.Close();
+}
+
+}  // namespace
