@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/content/ContentKit.h"
 #include "game/run/KeyPickup.h"
+#include "game/run/Tags.h"
 
 namespace game::content {
 
@@ -13,7 +14,7 @@ using engine::PrimitiveType;
 
 engine::GameObject* BuildKeyPickup(engine::Transform* parent, engine::Vector3 localPosition) {
     engine::GameObject* key = Node("Key", parent, localPosition);
-    TriggerBox(key, "Key", {2.5f, 3.f, 1.5f});
+    TriggerBox(key, Tags::KEY, {2.5f, 3.f, 1.5f});
     const engine::Color gold = Hex("#FFC83A");
     engine::GameObject* model = Node("Model", key->transform());
     model->transform()->SetLocalRotation(engine::Quaternion::Euler(0.f, 0.f, 90.f));

@@ -39,6 +39,10 @@ void KeyPickup::Start() {
     Current() = this;
 }
 
+void KeyPickup::OnDestroy() {
+    if (Current().Get() == this) Current().Reset();
+}
+
 void KeyPickup::OnTriggerEnter(engine::Collider* other) {
     if (!other) return;
     auto* collider = other->gameObject()->GetComponent<MorphletCollider>();

@@ -14,6 +14,7 @@ public:
     static constexpr const char* kTag = "key_level";
 
     void Start() override;
+    void OnDestroy() override;
     void OnTriggerEnter(engine::Collider* other) override;
 
     // Whether the level about to be played offers a key.

@@ -27,6 +27,7 @@ struct Tags {
     static constexpr const char* BANANA = "Banana";
     static constexpr const char* PUDDLE = "Puddle";
     static constexpr const char* WIND = "Wind";
+    static constexpr const char* KEY = "Key";  // taken by its own component, not the runner's collider
 };
 
 }  // namespace game

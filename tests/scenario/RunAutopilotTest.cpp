@@ -51,6 +51,13 @@ TEST_F(RunAutopilotTest, APerfectPilotWinsLevelAfterLevel) {
         EXPECT_EQ(levels[size_t(i)]["reached_finish"], true);
         EXPECT_EQ(levels[size_t(i)]["deaths"], 0);
     }
+    // Between the levels: the free spin at the first lobby, a key from each level after the first,
+    // and the chests opened in the lobby after the third key.
+    const nlohmann::ordered_json meta = game::MetaReport::ToJson();
+    EXPECT_EQ(meta["wheel"]["free"], 1);
+    EXPECT_EQ(pilot->lobby().wheelVisits(), 1);
+    EXPECT_EQ(meta["chests"]["keys"], 5);
+    EXPECT_GE(meta["chests"]["opened"].get<int>(), 3);
 }
 
 // A pilot that always picks a wrong pad dies at the first trap; the level ends there in the report
