@@ -9,6 +9,7 @@
 #include "game/flow/Helper.h"
 #include "game/flow/LocalDateTime.h"
 #include "game/flow/PlayerDataManager.h"
+#include "game/pilot/PilotButtons.h"
 #include "game/pilot/ScreenPilot.h"
 #include "game/run/GameController.h"
 #include "game/ui/LuckyWheel.h"
@@ -21,21 +22,6 @@ namespace {
 
 UiController* Ui() {
     return GameManager::Instance ? GameManager::Instance->UiController() : nullptr;
-}
-
-bool Usable(const engine::Button* button) {
-    return button && button->gameObject()->activeInHierarchy() && button->IsInteractable();
-}
-
-bool IsInFront(const engine::Button& button) {
-    auto* rect = dynamic_cast<engine::RectTransform*>(button.transform());
-    if (!rect) return false;
-    engine::EventSystem* events = engine::EventSystem::current();
-    if (!events) return true;
-    for (const engine::GameObject* hit = events->RaycastObject(rect->ScreenCenter()); hit;
-         hit = hit->parent())
-        if (hit == button.gameObject()) return true;
-    return false;
 }
 
 }  // namespace
@@ -117,7 +103,7 @@ bool LobbyPilot::OnChests() {
 }
 
 bool LobbyPilot::Press(engine::Button* button) {
-    if (!Usable(button) || !IsInFront(*button)) return false;
+    if (!PilotButtons::IsUsable(button) || !PilotButtons::IsInFront(*button)) return false;
     auto* rect = dynamic_cast<engine::RectTransform*>(button->transform());
     finger_->Press(kFingerId, rect->ScreenCenter());
     releaseNext_ = true;

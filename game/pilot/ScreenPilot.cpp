@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/flow/GameManager.h"
+#include "game/pilot/PilotButtons.h"
 #include "game/run/GameController.h"
 #include "game/services/AdManager.h"
 #include "game/services/MaxMediationController.h"
@@ -24,22 +25,6 @@ namespace {
 
 UiController* Ui() {
     return GameManager::Instance ? GameManager::Instance->UiController() : nullptr;
-}
-
-bool IsUsable(const engine::Button* button) {
-    return button && button->gameObject()->activeInHierarchy() && button->IsInteractable();
-}
-
-// Whether a tap at the button's centre reaches it, not an ad or a popup in front of it.
-bool IsInFront(const engine::Button& button) {
-    auto* rect = dynamic_cast<engine::RectTransform*>(button.transform());
-    if (!rect) return false;
-    engine::EventSystem* events = engine::EventSystem::current();
-    if (!events) return true;
-    for (const engine::GameObject* hit = events->RaycastObject(rect->ScreenCenter()); hit;
-         hit = hit->parent())
-        if (hit == button.gameObject()) return true;
-    return false;
 }
 
 template <typename T>
@@ -138,7 +123,7 @@ void ScreenPilot::TrackLevel() {
 }
 
 bool ScreenPilot::GaveUpOnVideo(engine::Button* probe) {
-    if (probe && IsUsable(probe) && IsInFront(*probe))
+    if (probe && PilotButtons::IsUsable(probe) && PilotButtons::IsInFront(*probe))
         inFrontFor_ += dt_;
     else
         inFrontFor_ = 0.f;
@@ -146,7 +131,7 @@ bool ScreenPilot::GaveUpOnVideo(engine::Button* probe) {
 }
 
 bool ScreenPilot::Press(engine::Button* button) {
-    if (!IsUsable(button) || !IsInFront(*button)) return false;
+    if (!PilotButtons::IsUsable(button) || !PilotButtons::IsInFront(*button)) return false;
     auto* rect = dynamic_cast<engine::RectTransform*>(button->transform());
     finger_->Press(settings_.fingerId, rect->ScreenCenter());
     releaseNext_ = true;
@@ -191,7 +176,7 @@ void ScreenPilot::OnReward() {
 void ScreenPilot::OnWin() {
     UiWin* win = Ui()->UiWin.Get();
     if (shownFor_ < settings_.winReadTime) return;
-    if (!videoTried_ && IsUsable(win->btnX3Coin.Get()) && CanShowVideo()) {
+    if (!videoTried_ && PilotButtons::IsUsable(win->btnX3Coin.Get()) && CanShowVideo()) {
         if (Press(win->btnX3Coin.Get())) {
             videoTried_ = true;
             ++videoCollects_;
@@ -207,7 +192,8 @@ void ScreenPilot::OnLose() {
     if (shownFor_ < settings_.readTime) return;
     engine::Button* revive = lose->btnSkipLevel.Get();
     const engine::Image* countdown = lose->imgSkipLevelBg.Get();
-    const bool reviveOffered = IsUsable(revive) && !(countdown && countdown->fillAmount() >= 1.f);
+    const bool reviveOffered =
+        PilotButtons::IsUsable(revive) && !(countdown && countdown->fillAmount() >= 1.f);
     if (!videoTried_ && reviveOffered && revivesThisLevel_ < settings_.maxRevivesPerLevel && CanShowVideo()) {
         if (Press(revive)) {
             videoTried_ = true;

@@ -147,6 +147,10 @@ TEST_F(NotificationStoreTest, AKilledWriterLeavesEveryAcknowledgedNotification) 
             }
         }
         close(fds[1]);
+        // The kill falls at a random moment after the first notification is written, however slow
+        // the machine is to start the child.
+        pollfd first{fds[0], POLLIN, 0};
+        ASSERT_EQ(poll(&first, 1, 10000), 1);
         usleep(useconds_t(delayUs(rng)));
         kill(child, SIGKILL);
         int status = 0;
@@ -164,7 +168,7 @@ TEST_F(NotificationStoreTest, AKilledWriterLeavesEveryAcknowledgedNotification) 
         for (int32_t id : acks)
             EXPECT_EQ(sdk.CheckScheduledNotificationStatus(id), NotificationStatus::Scheduled);
     }
-    EXPECT_GT(acknowledgedTotal, 0);
+    EXPECT_GE(acknowledgedTotal, kRounds);
 }
 
 }  // namespace
