@@ -128,7 +128,7 @@ std::optional<float> UISetting::ParseDecimal(std::string_view text) {
     return value;
 }
 
-void UISetting::SetTuning(const std::string& text, float GameConfig::*field) {
+void UISetting::SetTuning(const std::string& text, const char* key, float GameConfig::*field) {
     engine::Debug::Log("Get input: " + text);
     const std::optional<float> value = ParseDecimal(text);
     if (!value) {
@@ -140,19 +140,27 @@ void UISetting::SetTuning(const std::string& text, float GameConfig::*field) {
         engine::Debug::LogWarning("UISetting: no tuning to change");
         return;
     }
+    // The range the tuning file's own reader allows: a zero sensitivity would stop the steering.
+    GameConfig checked = *gameConfig;
+    from_json(nlohmann::json{{key, *value}}, checked);
+    if (checked.*field != *value) {
+        engine::Debug::LogWarning(
+            fmt::format("UISetting: {} = {} is out of range; nothing changed", key, text));
+        return;
+    }
     (*gameConfig).*field = *value;
 }
 
 void UISetting::SetSensitive(const std::string& text) {
-    SetTuning(text, &GameConfig::ControlSensitivity);
+    SetTuning(text, "ControlSensitivity", &GameConfig::ControlSensitivity);
 }
 
 void UISetting::SetLimit(const std::string& text) {
-    SetTuning(text, &GameConfig::ControlLimit);
+    SetTuning(text, "ControlLimit", &GameConfig::ControlLimit);
 }
 
 void UISetting::SetSpeed(const std::string& text) {
-    SetTuning(text, &GameConfig::SpeedTouch);
+    SetTuning(text, "SpeedTouch", &GameConfig::SpeedTouch);
 }
 
 }  // namespace game

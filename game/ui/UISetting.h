@@ -58,8 +58,9 @@ public:
 
 private:
     void WriteTexts();
-    // Logs, parses and stores into *field; a text that is no number changes nothing.
-    void SetTuning(const std::string& text, float GameConfig::*field);
+    // Logs, parses and stores into *field (named `key` in the tuning file); a text that is no number,
+    // or a number outside the range the tuning file allows, changes nothing.
+    void SetTuning(const std::string& text, const char* key, float GameConfig::*field);
 };
 
 }  // namespace game

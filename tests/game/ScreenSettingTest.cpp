@@ -70,6 +70,7 @@ TEST_F(ScreenSettingTest, ATogglePairReturnsToItsFirstWordAndStoredValue) {
     }
 }
 
+// Within the ranges the tuning file allows (sensitivity 0.01 to 1000).
 TEST_F(ScreenSettingTest, TuningFieldsTakeDecimalNumbersInOneFixedFormForThisRunOnly) {
     struct Row {
         const char* text;
@@ -77,9 +78,10 @@ TEST_F(ScreenSettingTest, TuningFieldsTakeDecimalNumbersInOneFixedFormForThisRun
         float value;
     };
     const Row rows[] = {
-        {"2.5", true, 2.5f}, {"-0.75", true, -0.75f}, {" 3 ", true, 3.f},   {"12", true, 12.f},
-        {"2,5", false, 0.f}, {"abc", false, 0.f},     {"", false, 0.f},     {"1e3", false, 0.f},
-        {"nan", false, 0.f}, {"inf", false, 0.f},     {"2.5x", false, 0.f}, {"--1", false, 0.f},
+        {"2.5", true, 2.5f}, {"0.75", true, 0.75f}, {" 3 ", true, 3.f},   {"12", true, 12.f},
+        {"0", false, 0.f},   {"-2", false, 0.f},    {"5000", false, 0.f}, {"2,5", false, 0.f},
+        {"abc", false, 0.f}, {"", false, 0.f},      {"1e3", false, 0.f},  {"nan", false, 0.f},
+        {"inf", false, 0.f}, {"2.5x", false, 0.f},  {"--1", false, 0.f},
     };
     Boot();
     OpenSettings();
@@ -91,9 +93,9 @@ TEST_F(ScreenSettingTest, TuningFieldsTakeDecimalNumbersInOneFixedFormForThisRun
         EXPECT_FLOAT_EQ(config.ControlSensitivity, row.taken ? row.value : before);
     }
     // Each field has its own value; the level's tuning is the same shared record.
-    Settings().SetLimit("-0.5");
+    Settings().SetLimit("0.5");
     Settings().SetSpeed("200");
-    EXPECT_FLOAT_EQ(config.ControlLimit, -0.5f);
+    EXPECT_FLOAT_EQ(config.ControlLimit, 0.5f);
     EXPECT_FLOAT_EQ(config.SpeedTouch, 200.f);
     EXPECT_EQ(Level().gameConfig.get(), &config);
     // Typed into the field and confirmed, as a player does.

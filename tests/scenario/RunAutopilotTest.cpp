@@ -1,4 +1,5 @@
 #include "RunScenario.h"
+#include "game/flow/MetaReport.h"
 #include "game/pilot/AutoPilot.h"
 
 namespace run_scenario {
