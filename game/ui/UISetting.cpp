@@ -11,6 +11,7 @@
 #include "game/common/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerDataManager.h"
+#include "game/services/IapController.h"
 #include "game/ui/PopupRateGame.h"
 
 namespace game {
@@ -24,11 +25,6 @@ void PlayButtonSound() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundButton();
 }
 
-std::function<void()>& RestoreAction() {
-    static std::function<void()> action;
-    return action;
-}
-
 void Wire(const engine::Handle<engine::Button>& button, std::function<void()> action) {
     if (engine::Button* b = button.Get()) b->onClick.AddListener(std::move(action));
 }
@@ -39,10 +35,6 @@ void WireField(const engine::Handle<engine::InputField>& field,
 }
 
 }  // namespace
-
-void UISetting::SetRestoreAction(std::function<void()> action) {
-    RestoreAction() = std::move(action);
-}
 
 void UISetting::Awake() {
     Wire(btnMusic, [this] { OnClickMusic(); });
@@ -107,8 +99,9 @@ void UISetting::OnClickRateUs() {
 }
 
 void UISetting::OnClickRestorePurchase() {
-    if (RestoreAction())
-        RestoreAction()();
+    GameManager* gm = GameManager::Instance;
+    if (game::IapController* iap = gm ? gm->IapController() : nullptr)
+        iap->RestoreButtonClick();
     else
         engine::Debug::LogWarning("UISetting: no purchase controller to restore purchases with");
 }

@@ -35,9 +35,6 @@ public:
     engine::Handle<engine::InputField> speedMorphlet;
     std::shared_ptr<GameConfig> gameConfig;
 
-    // The purchase controller's restore, once one is installed; without it the button only logs.
-    static void SetRestoreAction(std::function<void()> action);
-
     void Awake() override;
     void OnBackPressed() override { Close(); }
 

@@ -7,8 +7,8 @@
 #include "platform/sdk/LocalAnalyticsSdk.h"
 #include "platform/sdk/LocalAppOpenAdsSdk.h"
 #include "platform/sdk/LocalAttributionSdk.h"
-#include "platform/sdk/LocalPurchasingSdk.h"
 #include "platform/sdk/LocalNotificationSdk.h"
+#include "platform/sdk/LocalPurchasingSdk.h"
 #include "platform/sdk/api/PlatformSdks.h"
 
 namespace platform {

@@ -16,7 +16,6 @@ using game::UISetting;
 class ScreenSettingTest : public ScreenLoopTest {
 protected:
     void TearDown() override {
-        UISetting::SetRestoreAction(nullptr);
         engine::Application::SetOpenUrlHandler(nullptr);
         ScreenLoopTest::TearDown();
     }
@@ -112,15 +111,16 @@ TEST_F(ScreenSettingTest, RateUsOpensTheStorePageAndRestoreCallsThePurchaseContr
     engine::Application::SetOpenUrlHandler([&](const std::string& url) { opened.push_back(url); });
     engine::Settings::Set(game::PopupRateGame::kStorePageSetting,
                           std::string("https://store.example.com/apps/"));
-    int restores = 0;
-    UISetting::SetRestoreAction([&] { ++restores; });
     Boot();
     OpenSettings();
     Press(Settings().btnRateUs.Get());
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], game::PopupRateGame::StoreUrl());
+    // Without a store the purchase controller answers that purchasing has not started.
+    ASSERT_NE(Manager().IapController(), nullptr);
+    engine::Debug::StartCapture();
     Press(Settings().btnRestorePurchase.Get());
-    EXPECT_EQ(restores, 1);
+    EXPECT_TRUE(engine::Debug::CapturedContains("Purchasing is not initialized"));
 }
 
 }  // namespace
