@@ -28,7 +28,6 @@ std::shared_ptr<game::DataLevel> PlayerDataManager::GetDataLevel() {
         // A first start writes its record at once, so the save is complete from the first frame.
         dataLevel = std::make_shared<game::DataLevel>();
         PlayerPrefs::SetString(Helper::DataLevel, dataLevel->ToJson());
-        SetMaxLevelReached(dataLevel->Level());
         return dataLevel;
     }
     auto parsed = game::DataLevel::FromJson(text);

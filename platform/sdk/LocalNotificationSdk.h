@@ -13,7 +13,7 @@ namespace platform {
 struct LocalNotificationOptions {
     std::string dataDir;  // holds notifications.json
     // The device's local time in calendar seconds; empty: the system's.
-    std::function<int64_t()> clock;
+    std::function<int64_t()> clock = {};
     // Notifications that fired while the game was closed are shown once each as a toast.
     bool showToasts = true;
 };

@@ -21,7 +21,7 @@ struct LocalSdkOptions {
     // No player to press close (headless runs, the pilot): an ad closes when its countdown ends.
     bool adsCloseByThemselves = false;
     // The device's local time in calendar seconds for the notifications; empty: the system's.
-    std::function<int64_t()> localClock;
+    std::function<int64_t()> localClock = {};
 };
 
 // The local stand-ins of the platform SDKs, handed to the game while this lives. Settings must be

@@ -90,6 +90,7 @@ TEST_F(RunAutopilotTest, TheSkillIsTheChanceOfAPassingPad) {
 // A lobby whose play button never answers: the pilot does not wait there for ever but loads the
 // level again once nothing has moved on for its stall limit.
 TEST_F(RunAutopilotTest, APilotStuckOnAScreenLoadsTheLevelAgain) {
+    SpendTodaysSpins();  // nothing else in the lobby to move on to
     BootGame();
     game::AutoPilot::Install(*finger_, {1.f, 1});
     Manager().UiController()->UiMainLobby->BtnPlay()->interactable = false;

@@ -70,6 +70,14 @@ protected:
         std::filesystem::remove_all(dir_, ec);
     }
 
+    // Today's wheel spins already taken: the pilot goes from the lobby straight to the run.
+    static void SpendTodaysSpins() {
+        engine::PlayerPrefs::SetInt("FreeSpin", 0);
+        engine::PlayerPrefs::SetString("TimeSpinFreeWheel", game::Helper::NowText());
+        engine::PlayerPrefs::SetInt("NumberWatchDailyVideo", 0);
+        engine::PlayerPrefs::SetString("TimeLoginSpinVideo", game::Helper::NowText());
+    }
+
     // Every scene registered, the game scene loaded, frames until the first level reported.
     void BootGame() {
         game::RegisterGameScenes();

@@ -114,7 +114,7 @@ SaveState ReadSave(const std::string& path, bool checkIntegrity) {
             record = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
     }
     sqlite3_finalize(stmt);
-    s.maxLevel = IntOf(db, "SELECT ival FROM prefs WHERE key = 'DataMaxLevelReached'");
+    s.maxLevel = IntOf(db, "SELECT COALESCE(MAX(ival), 1) FROM prefs WHERE key = 'DataMaxLevelReached'");
     if (checkIntegrity) {
         sqlite3_stmt* check = nullptr;
         if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK &&

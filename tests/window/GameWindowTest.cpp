@@ -40,11 +40,7 @@ protected:
         ASSERT_TRUE(session_->Open(options)) << "no offscreen GL context";
         ASSERT_EQ(engine::Screen::width, 540);
         ASSERT_EQ(engine::Screen::height, 960);
-        // Today's spins are spent, so the pilot goes straight from the lobby to the run.
-        engine::PlayerPrefs::SetInt("FreeSpin", 0);
-        engine::PlayerPrefs::SetString("TimeSpinFreeWheel", game::Helper::NowText());
-        engine::PlayerPrefs::SetInt("NumberWatchDailyVideo", 0);
-        engine::PlayerPrefs::SetString("TimeLoginSpinVideo", game::Helper::NowText());
+        SpendTodaysSpins();
         BootGame();
         game::AutoPilot::Install(*finger_, {1.f, seed_});
     }
