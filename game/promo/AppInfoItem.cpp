@@ -10,13 +10,10 @@
 #include "engine/net/Application.h"
 #include "engine/net/WebRequests.h"
 #include "game/promo/PromoCache.h"
+#include "game/promo/WebAddress.h"
 
 namespace game {
 namespace {
-
-bool IsWebAddress(const std::string& url) {
-    return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
-}
 
 const char* StateName(AppInfoItem::State state) {
     switch (state) {
@@ -122,16 +119,8 @@ void AppInfoItem::LoadImage() {
         return;
     }
     engine::Debug::Log(fmt::format("nowState {}", StateName(nowState)));
-    if (info.Creative.empty()) {
-        engine::Debug::Log("URL is nothing.");
-        return;
-    }
-    engine::WebRequests* web = engine::WebRequests::Instance();
-    if (!IsWebAddress(info.Creative) || !web) {
-        engine::Debug::Log("File load error.\nonly http and https creatives are fetched: " + info.Creative);
-        nowState = State::None;
-        return;
-    }
+    engine::WebRequests* web = CreativeSource(info);
+    if (!web) return;
     engine::WebOptions options;
     options.maxBytes = PromoCache::kMaxImageBytes;
     engine::Handle<AppInfoItem> self = this;
@@ -160,6 +149,20 @@ void AppInfoItem::LoadImage() {
                 engine::Debug::LogWarning("File write error " + error);
         },
         options);
+}
+
+engine::WebRequests* AppInfoItem::CreativeSource(const PromotionConfig& info) {
+    if (info.Creative.empty()) {
+        engine::Debug::Log("URL is nothing.");
+        return nullptr;
+    }
+    engine::WebRequests* web = engine::WebRequests::Instance();
+    if (!IsWebAddress(info.Creative) || !web) {
+        engine::Debug::Log("File load error.\nonly http and https creatives are fetched: " + info.Creative);
+        nowState = State::None;
+        return nullptr;
+    }
+    return web;
 }
 
 void AppInfoItem::ShowContent() {
@@ -213,16 +216,8 @@ void AppInfoItem::PlayVideo() {
             return;
         }
     }
-    if (info.Creative.empty()) {
-        engine::Debug::Log("URL is nothing.");
-        return;
-    }
-    engine::WebRequests* web = engine::WebRequests::Instance();
-    if (!IsWebAddress(info.Creative) || !web) {
-        engine::Debug::Log("File load error.\nonly http and https creatives are fetched: " + info.Creative);
-        nowState = State::None;
-        return;
-    }
+    engine::WebRequests* web = CreativeSource(info);
+    if (!web) return;
     engine::Debug::Log("load new file " + info.Creative);
     // The video is fetched whole into the cache and played from there: the decoder never opens a
     // network address named by the feed.

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/net/WebRequests.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -45,6 +46,8 @@ public:
 private:
     void LoadCreative();
     void LoadImage();
+    // The web module to fetch the entry's creative with; null (and logged) when it cannot be.
+    engine::WebRequests* CreativeSource(const PromotionConfig& info);
     void PlayVideo();
     void ShowImage(std::shared_ptr<engine::Texture2D> texture);
     void ShowContent();

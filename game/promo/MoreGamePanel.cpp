@@ -9,16 +9,13 @@
 #include "engine/net/WebRequests.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/promo/PackageUtils.h"
+#include "game/promo/WebAddress.h"
 
 namespace game {
 namespace {
 
 // Set by the first panel that asks for the feed, so a run fetches it at most once.
 bool g_feedRequested = false;
-
-bool IsWebAddress(const std::string& url) {
-    return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
-}
 
 std::string UrlEncode(const std::string& text) {
     static const char* kHex = "0123456789ABCDEF";
