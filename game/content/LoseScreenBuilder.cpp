@@ -45,7 +45,7 @@ UiLose* BuildLoseScreen(engine::Transform* canvas) {
     UiLabel(UiBox("Text", revive->transform(), {0.5f, 0.36f}, {400.f, 110.f}), "REVIVE", 76);
 
     lose->btnRetry = UiButton("BtnRetry", root, "RETRY", {0.5f, 0.22f}, {520.f, 140.f}, "button_grey", 60);
-    BuildMoreGamePanel(root, {0.5f, 0.08f}, TypeMoreGamePanel::Reborn_SceneLevel);
+    BuildMoreGamePanel(root, {0.5f, 0.32f}, TypeMoreGamePanel::Reborn_SceneLevel);
 
     go->SetActive(false);
     return lose;

@@ -21,8 +21,8 @@ using content::UiImage;
 using content::UiLabel;
 
 constexpr int kSlots = 3;
-constexpr float kSlotWidth = 320.f;
-constexpr float kSlotHeight = 210.f;
+constexpr float kSlotWidth = 300.f;
+constexpr float kSlotHeight = 140.f;
 
 AppInfoItem* BuildSlot(engine::Transform* parent, int index) {
     const float x = (float(index) + 0.5f) / float(kSlots);
@@ -41,11 +41,11 @@ AppInfoItem* BuildSlot(engine::Transform* parent, int index) {
     });
     item->gAds = ads;
 
-    engine::GameObject* icon = UiBox("Icon", ads->transform(), {0.5f, 0.6f}, {kSlotWidth - 20.f, 150.f});
+    engine::GameObject* icon = UiBox("Icon", ads->transform(), {0.5f, 0.62f}, {kSlotWidth - 16.f, 92.f});
     auto* raw = icon->AddComponent<engine::RawImage>();
     raw->raycastTarget = false;
     item->Icon = raw;
-    item->Name = UiLabel(UiBox("Name", ads->transform(), {0.5f, 0.12f}, {kSlotWidth - 10.f, 44.f}), "", 34);
+    item->Name = UiLabel(UiBox("Name", ads->transform(), {0.5f, 0.14f}, {kSlotWidth - 10.f, 36.f}), "", 30);
     return item;
 }
 
@@ -53,7 +53,7 @@ AppInfoItem* BuildSlot(engine::Transform* parent, int index) {
 
 MoreGamePanel* BuildMoreGamePanel(engine::Transform* parent, engine::Vector2 anchor, TypeMoreGamePanel type) {
     engine::GameObject* go =
-        UiBox("MoreGamePanel", parent, anchor, {kSlotWidth * kSlots + 40.f, kSlotHeight});
+        UiBox("MoreGamePanel", parent, anchor, {kSlotWidth * kSlots + 60.f, kSlotHeight});
     auto* panel = go->AddComponent<MoreGamePanel>();
     panel->type = type;
     panel->isDisableWhenClosed = false;

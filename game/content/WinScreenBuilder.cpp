@@ -80,7 +80,8 @@ UiWin* BuildWinScreen(engine::Transform* canvas) {
         UiButton("BtnCollectGold", root, "COLLECT 0", {0.5f, 0.17f}, {560.f, 130.f}, "button_grey", 56);
     win->btnCollectGold = collect;
     win->txtCoin = CaptionOf(collect);
-    BuildMoreGamePanel(root, {0.5f, 0.065f}, TypeMoreGamePanel::EndGame_SceneLevel);
+    // Between the video button and the reward block: the banner takes the bottom edge.
+    BuildMoreGamePanel(root, {0.5f, 0.403f}, TypeMoreGamePanel::EndGame_SceneLevel);
 
     go->SetActive(false);
     return win;
