@@ -5,6 +5,7 @@
 #include "game/data/DataLevels.h"
 #include "game/data/DataLuckyWheel.h"
 #include "game/data/DataRewardEndGame.h"
+#include "game/data/DataShopIap.h"
 #include "game/data/DataShopSkin.h"
 #include "game/data/DataTexture.h"
 #include "game/data/GameConfig.h"
@@ -30,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Load<game::DataLevels>(j);
     Load<game::DataLuckyWheel>(j);
     Load<game::DataRewardEndGame>(j);
+    Load<game::DataShopIap>(j);
     Load<game::DataShopSkin>(j);
     Load<game::DataTexture>(j);
     Load<game::SoundData>(j);
