@@ -13,6 +13,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/promo/MoreGamePanel.h"
+#include "game/ui/UiLose.h"
+#include "game/ui/UiMainLobby.h"
 #include "game/ui/UiWin.h"
 #include "platform/sdk/LocalSdks.h"
 #include "platform/sdl/Screenshot.h"
@@ -78,6 +80,30 @@ protected:
         }
         return true;
     }
+    // The panel on `screen` once its three slots show; null if they never do.
+    game::MoreGamePanel* ShownPanel(engine::Component& screen) {
+        auto* panel = screen.GetComponentInChildren<game::MoreGamePanel>();
+        if (!panel) return nullptr;
+        const bool shown = DrawUntil([&] {
+            for (auto& slot : panel->listGames)
+                if (slot->nowState != game::AppInfoItem::State::Playing) return false;
+            return true;
+        });
+        return shown ? panel : nullptr;
+    }
+    void Dump(const char* name) {
+        session_->Present();
+        Tick();
+        if (const char* dump = std::getenv("MORPHLET_TEST_DUMP"))
+            platform::Screenshot::SavePng(session_->ReadFrame(), std::string(dump) + "/" + name + ".png");
+    }
+    // Every active button of the screen and every slot of its panel can be tapped where it is drawn.
+    static void ExpectAllInFront(engine::Component& screen, game::MoreGamePanel& panel) {
+        for (engine::Button* button : screen.GetComponentsInChildren<engine::Button>())
+            EXPECT_TRUE(InFront(*button)) << button->name();
+        for (auto& slot : panel.listGames)
+            EXPECT_TRUE(InFront(*slot->gAds->GetComponent<engine::Button>())) << slot->config->PackageName;
+    }
     static bool InFront(const engine::Component& widget) {
         auto* rect = dynamic_cast<engine::RectTransform*>(widget.transform());
         for (auto* hit = engine::EventSystem::current()->RaycastObject(rect->ScreenCenter()); hit;
@@ -132,6 +158,23 @@ TEST_F(PromoWindowTest, TheWinScreenShowsThePanelWithAPlayingVideoUnderItsButton
         EXPECT_TRUE(InFront(*slot->gAds->GetComponent<engine::Button>())) << slot->config->PackageName;
     // The video's test pattern draws many colours; a plain slot would draw a few.
     EXPECT_GT(Colours(frame, *video->Icon.Get()), 20u);
+}
+
+TEST_F(PromoWindowTest, TheLobbyAndTheLoseScreenShowThePanelBesideTheirButtons) {
+    game::UiMainLobby& lobby = *Manager().UiController()->UiMainLobby.Get();
+    ASSERT_TRUE(lobby.IsShow());
+    game::MoreGamePanel* inLobby = ShownPanel(lobby);
+    ASSERT_NE(inLobby, nullptr);
+    Dump("lobby-more-games");
+    ExpectAllInFront(lobby, *inLobby);
+
+    Manager().UiController()->OpenUiLose();
+    game::UiLose& lose = *Manager().UiController()->UiLose.Get();
+    ASSERT_TRUE(DrawUntil([&] { return lose.IsShow(); }));
+    game::MoreGamePanel* onLose = ShownPanel(lose);
+    ASSERT_NE(onLose, nullptr);
+    Dump("lose-more-games");
+    ExpectAllInFront(lose, *onLose);
 }
 
 }  // namespace
