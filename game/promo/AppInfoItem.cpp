@@ -34,6 +34,8 @@ void SetShown(engine::GameObject* go, bool shown) {
 engine::ImageDecoder::Limits ImageLimits() {
     engine::ImageDecoder::Limits limits;
     limits.maxBytes = PromoCache::kMaxImageBytes;
+    // Slots are a few hundred pixels wide; a larger picture would only stall the frame decoding it.
+    limits.maxWidth = limits.maxHeight = 1024;
     return limits;
 }
 
