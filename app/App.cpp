@@ -14,7 +14,7 @@
 #include "engine/net/Application.h"
 #include "engine/net/WebRequests.h"
 #include "engine/store/PlayerPrefs.h"
-#include "engine/video/VideoPlayer.h"
+#include "game/common/CosmeticRandom.h"
 #include "game/content/GameRegistry.h"
 #include "game/flow/GameReport.h"
 #include "game/flow/LevelReport.h"
@@ -23,6 +23,7 @@
 #include "game/flow/ProcessState.h"
 #include "game/pilot/AutoPilot.h"
 #include "game/services/PurchaseReport.h"
+#include "game/ui/CosmeticsLedger.h"
 #include "platform/headless/HeadlessClock.h"
 #include "platform/sdk/LocalSdks.h"
 
@@ -56,10 +57,10 @@ bool App::Boot() {
     engine::Application::persistentDataPath = dataDir_;
     engine::Application::SetForcedOffline(options_.offline);
     engine::Random::InitState(options_.seed);
+    game::CosmeticRandom::InitState(options_.seed);
     engine_ = std::make_unique<engine::Engine>();
     InstallEngineModules(*engine_, windowed_);
     if (!windowed_) headless_ = std::make_unique<HeadlessBackends>(*engine_);
-    engine::VideoPlayer::SetDecodeFrames(windowed_);  // nothing would draw the frames
     engine::PlayerPrefs::Open(dataDir_ + "/prefs.db");
     if (!windowed_) {
         // Headless, the local clock runs on simulated time from the moment of the start, so the
@@ -157,6 +158,8 @@ bool App::WriteReport() {
     const nlohmann::ordered_json meta = game::MetaReport::ToJson();
     for (const auto& [key, value] : meta.items())
         report_->Set(key, value);
+    report_->Set("cosmetics", game::CosmeticsLedger::Report());
+    report_->Set("gold_spent", game::CosmeticsLedger::GoldSpent());
     return options_.reportPath.empty() || report_->Write(options_.reportPath);
 }
 

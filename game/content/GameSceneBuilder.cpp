@@ -15,15 +15,19 @@
 #include "game/content/AdServicesBuilder.h"
 #include "game/content/DuelHudBuilder.h"
 #include "game/content/GameUiBuilder.h"
+#include "game/content/PetModelBuilder.h"
 #include "game/content/PopupBuilder.h"
+#include "game/content/ShopBuilder.h"
 #include "game/content/SoundRigBuilder.h"
 #include "game/data/DataTexture.h"
+#include "game/data/DataTextureSkin.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerDataManager.h"
 #include "game/run/CameraController.h"
-#include "game/services/IapController.h"
 #include "game/services/GameService.h"
+#include "game/services/IapController.h"
 #include "game/services/NotificationManager.h"
+#include "game/ui/ShopCharacter.h"
 #include "game/ui/UiController.h"
 
 namespace game {
@@ -40,6 +44,7 @@ void BuildGameScene(engine::Scene& /*scene*/) {
         storage->BG.push_back(engine::SpriteLibrary::Get(fmt::format("bg_{}", i)));
     for (int i = 0; i < kGroundTextureCount; ++i)
         storage->textures_map.push_back(engine::TextureLibrary::Get(fmt::format("ground_{}", i)));
+    storage->Pets = BuildPetTemplates();
 
     engine::GameObject* dataObject = engine::GameObject::Create("PlayerDataManager");
     auto* store = dataObject->AddComponent<PlayerDataManager>();
@@ -65,6 +70,8 @@ void BuildGameScene(engine::Scene& /*scene*/) {
         engine::DataAssets::Get<DataNotification>("DataNotification");
     GameUi ui = BuildGameUi();
     BuildDuelHud(*ui.controller);
+    if (ShopCharacter* shop = ui.controller->ShopCharater.Get())
+        BuildShopStage(*shop, cameraObject->transform());
     BuildGlobalPopups();
     auto* iap = engine::GameObject::Create("IapController")->AddComponent<IapController>();
 
@@ -75,6 +82,7 @@ void BuildGameScene(engine::Scene& /*scene*/) {
     manager->playerDataManager = store;
     manager->iap = iap;
     manager->BG_Game = ui.background;
+    manager->dataTextureSkin = engine::DataAssets::Get<DataTextureSkin>("DataTextureSkin");
 }
 
 }  // namespace game

@@ -14,12 +14,14 @@
 #include "game/content/LoseScreenBuilder.h"
 #include "game/content/MetaScreensBuilder.h"
 #include "game/content/RewardPopupBuilder.h"
+#include "game/content/ShopBuilder.h"
 #include "game/content/ShopIapBuilder.h"
 #include "game/content/WinScreenBuilder.h"
 #include "game/flow/Constants.h"
 #include "game/ui/LuckyWheel.h"
 #include "game/ui/PopupChestKey.h"
 #include "game/ui/PopupRewardEndGame.h"
+#include "game/ui/ShopCharacter.h"
 #include "game/ui/ShopIAP.h"
 #include "game/ui/UISetting.h"
 #include "game/ui/UiController.h"
@@ -102,6 +104,7 @@ GameUi BuildGameUi() {
     controller->UiMainLobby = BuildLobby(canvas->transform());
     controller->UiWin = BuildWinScreen(canvas->transform());
     controller->UiLose = BuildLoseScreen(canvas->transform());
+    controller->ShopCharater = BuildShopCharacter(canvas->transform());
     BuildPopupShowRewards(canvas->transform());
     controller->LuckeyWheel = BuildLuckyWheel(canvas->transform());
     controller->PopupChestKey = BuildChestPopup(canvas->transform());

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/content/ContentKit.h"
 #include "game/content/FormModelBuilder.h"
@@ -16,6 +17,7 @@
 #include "game/run/MorphletController.h"
 #include "game/run/MorphletLooter.h"
 #include "game/run/MorphletMover.h"
+#include "game/run/SkinCharacterController.h"
 #include "game/run/Tags.h"
 
 namespace game {
@@ -88,12 +90,28 @@ Racer<Controller, Mover> BuildRacer(const char* name, const char* tag, engine::T
 
 }  // namespace
 
+SkinCharacterController* AddSkin(engine::Transform* models) {
+    if (!models) return nullptr;
+    auto* skin = models->gameObject()->AddComponent<SkinCharacterController>();
+    // The skin dresses every form's body; horns, eyes and wings keep their colours.
+    for (int i = 0; i < models->childCount(); ++i) {
+        engine::Transform* form = models->GetChild(i);
+        const engine::Color body = LookOf(TypeMorphlet(i)).main;
+        for (engine::MeshRenderer* part :
+             form->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true))
+            if (part->sharedMaterial && part->sharedMaterial->color == body) skin->_renderer.push_back(part);
+    }
+    return skin;
+}
+
 MorphletController* BuildRunner(engine::Transform* parent, engine::Vector3 position,
                                 const std::shared_ptr<GameConfig>& config, engine::Transform* blockL,
                                 engine::Transform* blockR) {
-    return BuildRacer<MorphletController, MorphletMover>("Morphlet", Tags::PLAYER, parent, position, config,
-                                                         blockL, blockR)
-        .controller;
+    MorphletController* runner = BuildRacer<MorphletController, MorphletMover>(
+                                     "Morphlet", Tags::PLAYER, parent, position, config, blockL, blockR)
+                                     .controller;
+    runner->skinInGame = AddSkin(runner->transform()->Find("Models"));
+    return runner;
 }
 
 BotMorphletController* BuildBot(engine::Transform* parent, engine::Vector3 position,

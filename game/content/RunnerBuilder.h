@@ -14,6 +14,11 @@ struct DataGame;
 struct GameConfig;
 class BotMorphletController;
 class MorphletController;
+class SkinCharacterController;
+
+// The skin of a model set: the body parts of every form under `models` (one child per form, in
+// TypeMorphlet order) take the skin texture.
+SkinCharacterController* AddSkin(engine::Transform* models);
 
 // The runner: its thirteen form models (only the Egg showing), mover, looter, trigger collider,
 // kinematic body, punching collider and effects, steering between the two limits.

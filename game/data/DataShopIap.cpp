@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/assets/ContentNumber.h"
 #include "engine/core/Debug.h"
 
 namespace game {
@@ -18,9 +17,7 @@ void from_json(const nlohmann::json& j, InfoPackage& p) {
                 "DataShopIap: pack \"{}\" has a gift of unknown type \"{}\"; left out", p.name, typeName));
             continue;
         }
-        int amount = 0;  // 0..10 000 000 coins or items a pack gives
-        engine::ReadContentNumber(gift, "DataShopIap", "amount", amount, 0, 10'000'000, 0);
-        p.listRewardPack.emplace_back(*type, amount);
+        p.listRewardPack.emplace_back(*type, gift.value("amount", 0));
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/render/SpriteLibrary.h"
+#include "game/content/CosmeticIcons.h"
 
 namespace game {
 namespace {
@@ -34,6 +35,8 @@ engine::SpritePtr DataTexture::At(const std::vector<engine::SpritePtr>& list, in
 }
 
 void from_json(const nlohmann::json& j, DataTexture& d) {
+    // The skin and pet pictures are painted from their models, not from texture recipes.
+    PaintCosmeticIcons();
     d.ListIconHats = SpriteList(j, "ListIconHats");
     d.ListIconSkins = SpriteList(j, "ListIconSkins");
     d.ListIconPets = SpriteList(j, "ListIconPets");

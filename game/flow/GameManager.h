@@ -19,6 +19,7 @@ class Image;
 
 namespace game {
 
+struct DataTextureSkin;
 class CameraController;
 class GameController;
 class IapController;
@@ -47,6 +48,7 @@ public:
     float timeCheckInternet = 0.f;
     float timeToCheckInternet = 5.f;
     bool isNointernet = false;
+    std::shared_ptr<game::DataTextureSkin> dataTextureSkin;  // the skin textures by skin id
 
     game::UiController* UiController() const;
     game::CameraController* MainCamera() const;

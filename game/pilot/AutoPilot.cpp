@@ -93,7 +93,8 @@ AutoPilot::AutoPilot(PilotFinger* finger, PilotSettings settings)
       rng_(settings.seed),
       screens_(finger),
       duel_(settings.seed),
-      lobby_(finger) {}
+      lobby_(finger),
+      shop_(finger) {}
 
 AutoPilot* AutoPilot::Install(PilotFinger& finger, PilotSettings settings) {
     engine::GameObject* go = engine::GameObject::Create("AutoPilot");
@@ -158,6 +159,11 @@ void AutoPilot::InLobby() {
     if (phaseTime_ < kLobbyWait) return;
     // The wheel and the chests first; play waits for them.
     if (lobby_.Update(engine::Time::unscaledDeltaTime)) {
+        phaseTime_ = kLobbyWait;
+        return;
+    }
+    // Then the character shop, after a win that pays for something.
+    if (shop_.Update()) {
         phaseTime_ = kLobbyWait;
         return;
     }

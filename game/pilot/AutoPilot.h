@@ -11,6 +11,7 @@
 #include "game/pilot/LobbyPilot.h"
 #include "game/pilot/PilotFinger.h"
 #include "game/pilot/ScreenPilot.h"
+#include "game/pilot/ShopPilot.h"
 
 namespace engine {
 class Button;
@@ -58,6 +59,7 @@ public:
     const ScreenPilot& screens() const { return screens_; }
     const DuelPilot& duel() const { return duel_; }
     const LobbyPilot& lobby() const { return lobby_; }
+    const ShopPilot& shop() const { return shop_; }
 
 private:
     enum class Phase { Waiting, Lobby, Running, Ended };
@@ -86,6 +88,7 @@ private:
     ScreenPilot screens_;
     DuelPilot duel_;
     LobbyPilot lobby_;
+    ShopPilot shop_;
     Phase phase_ = Phase::Waiting;
     float phaseTime_ = 0.f;
     engine::Handle<GameController> level_;

@@ -24,6 +24,8 @@
 #include "game/run/MapControll.h"
 #include "game/run/MorphletLooter.h"
 #include "game/run/MorphletMover.h"
+#include "game/run/PetController.h"
+#include "game/run/SkinCharacterController.h"
 #include "game/ui/UiController.h"
 #include "game/ui/UiLose.h"
 
@@ -140,7 +142,11 @@ void MorphletController::Init() {
     positionRevive_ = transform()->position();
     canCollisionWithBot_ = true;
     if (gameConfig) SetSpeed(gameConfig->BaseSpeed);
-    if (!IsBot) SetCharacterInLobby();
+    if (!IsBot) {
+        SetCharacterInLobby();
+        // The pet comes along into every level, not only after a visit to the shop.
+        InitPet();
+    }
 }
 
 void MorphletController::ChangeFSMState(MorphletState state) {
@@ -403,8 +409,9 @@ void MorphletController::IncreaseDifficult() {
     if (gameConfig) gameConfig->BaseSpeed += 1.f;
 }
 
-// The runner's look comes from its skin component, which arrives with the character shop.
-void MorphletController::SetCharacterInLobby() {}
+void MorphletController::SetCharacterInLobby() {
+    if (SkinCharacterController* skin = skinInGame.Get()) skin->Init();
+}
 
 void MorphletController::EatCoin(engine::GameObject* coin) {
     if (MorphletLooter* looter = Looter()) looter->EatCoin(coin);
@@ -589,8 +596,8 @@ void MorphletController::SetWhenLose2vs2(engine::Vector3 position) {
 // ---------------------------------------------------------------- pet
 
 void MorphletController::InitPet() {
-    if (engine::GameObject* old = pet.Get()) engine::Object::Destroy(old);
-    pet.Reset();
+    if (PetController* old = petController.Get()) engine::Object::Destroy(old->gameObject());
+    petController.Reset();
     GameManager* gm = GameManager::Instance;
     game::PlayerDataManager* store = gm ? gm->PlayerDataManager() : nullptr;
     const int id = store ? store->GetIdEquipSkin(TypeEquipment::PET) : -1;
@@ -601,8 +608,13 @@ void MorphletController::InitPet() {
         storage->Pets[size_t(id)]->Instantiate(transform()->position(), transform()->rotation(), transform());
     copy->transform()->SetParent(nullptr);
     copy->transform()->SetLocalRotation(engine::Quaternion::identity());
-    pet = copy;
-    // The pet's follower (and its Id and Init) arrive with the pets themselves.
+    petController = copy->GetComponent<PetController>();
+    if (PetController* follower = petController.Get()) {
+        follower->SetId(id);
+        follower->Init(this);
+    } else {
+        engine::Debug::LogWarning(fmt::format("MorphletController: pet template {} has no follower", id));
+    }
 }
 
 }  // namespace game

@@ -27,6 +27,8 @@ class GameController;
 class MapControll;
 class MorphletLooter;
 class MorphletMover;
+class PetController;
+class SkinCharacterController;
 class SoundManager;
 
 // One form of the runner, at the index of its TypeMorphlet value.
@@ -59,6 +61,8 @@ public:
     engine::Handle<engine::GameObject> effectRevial;
     engine::Handle<engine::Collider> attackCollider;
     engine::Handle<MapControll> currentMapController;
+    engine::Handle<PetController> petController;         // the equipped pet, if any
+    engine::Handle<SkinCharacterController> skinInGame;  // the skin of the runner's models
     bool IsBot = false;
 
     // Where this runner's own sounds go: none for the bot, which plays the race silently.
@@ -193,7 +197,6 @@ protected:
     engine::Tween moveExitTrapTween;
     engine::Tween moveEnterTrapTween;
     engine::Handle<game::GameController> gameController;
-    engine::Handle<engine::GameObject> pet;  // the equipped pet's object, if any
 
 private:
     bool isMoveInTrap_ = false;

@@ -20,6 +20,12 @@ engine::SpritePtr RewardIcon(const DataTexture& icons, const RewardEndGame& rewa
     return nullptr;
 }
 
+engine::SpritePtr ItemIcon(TypeEquipment type, int id) {
+    PlayerDataManager* store = GameManager::Instance ? GameManager::Instance->PlayerDataManager() : nullptr;
+    if (!store || !store->DataTexture) return nullptr;
+    return RewardIcon(*store->DataTexture, {type, id, 0, 0});
+}
+
 bool IsRewardOwned(const RewardEndGame& reward) {
     PlayerDataManager* store = GameManager::Instance ? GameManager::Instance->PlayerDataManager() : nullptr;
     return store && store->GetUnlockSkin(reward.Type, reward.Id);

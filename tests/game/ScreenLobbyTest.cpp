@@ -53,7 +53,7 @@ TEST_F(ScreenLobbyTest, TheLobbyShowsTheLevelAboutToBePlayedAndOnlyButtonsThatLe
     };
     const Row rows[] = {
         {"play", Lobby().btnHide.Get(), true},          {"gift", Lobby().btnGift.Get(), true},
-        {"wheel", Lobby().btnLuckySpin.Get(), true},    {"character shop", Lobby().btnSkin.Get(), false},
+        {"wheel", Lobby().btnLuckySpin.Get(), true},    {"character shop", Lobby().btnSkin.Get(), true},
         {"purchase shop", Lobby().btnShop.Get(), true}, {"no ads", Lobby().btnNoAds.Get(), true},
         {"settings", Lobby().btnSetting.Get(), true},   {"top bar settings", Top().btnSetting.Get(), false},
     };

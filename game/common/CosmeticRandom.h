@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+// Randomness of looks only (a pet's wandering, a random tint), kept apart from the game's own
+// stream: owning a pet must not change which traps the next levels draw. Fixed seed, so headless
+// runs stay repeatable.
+class CosmeticRandom {
+public:
+    // [a, b) for ints; a when b <= a.
+    static int Range(int a, int b);
+    // [a, b] for floats.
+    static float Range(float a, float b);
+    static void InitState(uint64_t seed);
+};
+
+}  // namespace game
