@@ -1,5 +1,7 @@
 #include "engine/anim/Animator.h"
 
+#include "engine/core/Engine.h"
+
 #include <fmt/format.h>
 #include <algorithm>
 
@@ -35,8 +37,7 @@ std::string NameOf(int hash) {
 }  // namespace
 
 InstanceList<Animator>& Animator::Instances() {
-    static InstanceList<Animator> list;
-    return list;
+    return Engine::Current().Owned<InstanceList<Animator>>();
 }
 
 Animator::Animator() {

@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Debug.h"
@@ -58,6 +60,15 @@ public:
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
     void SendApplicationQuit();
+
+    // State that would otherwise be process-wide, one of each type per engine (the render walks'
+    // instance lists, the input the static Input reads): made on first use, gone with the engine.
+    template <typename T>
+    T& Owned() {
+        std::shared_ptr<void>& slot = owned_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
 
     // Bumps whenever sibling order changes (UI draw order reads it).
     uint64_t hierarchyVersion() const { return hierarchyVersion_; }
@@ -121,6 +132,8 @@ private:
     Scene* NewScene(int buildIndex, std::string name);
 
     static Engine* current_;
+
+    std::unordered_map<std::type_index, std::shared_ptr<void>> owned_;  // gone last
 
     std::vector<std::unique_ptr<EngineModule>> modules_;
     Scheduler scheduler_;

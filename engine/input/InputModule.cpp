@@ -6,14 +6,27 @@
 
 namespace engine {
 
-InputModule* InputModule::active_ = nullptr;
+namespace {
+
+// The module the static Input reads, kept by the engine.
+struct ActiveInput {
+    InputModule* module = nullptr;
+};
+
+}  // namespace
 
 InputModule::InputModule() {
-    active_ = this;
+    if (Engine::HasCurrent()) Engine::Current().Owned<ActiveInput>().module = this;
 }
 
 InputModule::~InputModule() {
-    if (active_ == this) active_ = nullptr;
+    if (!Engine::HasCurrent()) return;
+    InputModule*& active = Engine::Current().Owned<ActiveInput>().module;
+    if (active == this) active = nullptr;
+}
+
+InputModule* InputModule::active() {
+    return Engine::HasCurrent() ? Engine::Current().Owned<ActiveInput>().module : nullptr;
 }
 
 void InputModule::OnInput() {

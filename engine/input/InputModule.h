@@ -45,7 +45,7 @@ public:
     bool touchSupported() const { return backend_ && backend_->touchSupported(); }
 
     // The module the static Input reads (the most recently created one still alive).
-    static InputModule* active() { return active_; }
+    static InputModule* active();
 
 private:
     struct Finger {
@@ -73,8 +73,6 @@ private:
     bool ApplyFocusLost();
     Finger* FindLive(bool mouse, int id);
     Finger* FindAny(bool mouse, int id);
-
-    static InputModule* active_;
 
     IInputBackend* backend_ = nullptr;
     std::vector<InputEvent> polled_;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
@@ -9,8 +10,7 @@
 namespace engine {
 
 InstanceList<Camera>& Camera::Instances() {
-    static InstanceList<Camera> list;
-    return list;
+    return Engine::Current().Owned<InstanceList<Camera>>();
 }
 
 Camera::Camera() {

@@ -19,10 +19,7 @@ public:
 
 private:
     friend class RenderWorld;
-    static InstanceList<Light>& Instances() {
-        static InstanceList<Light> list;
-        return list;
-    }
+    static InstanceList<Light>& Instances();
     size_t instanceSlot_ = SIZE_MAX;
 };
 

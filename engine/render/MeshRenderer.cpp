@@ -1,10 +1,11 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 
 InstanceList<MeshRenderer>& MeshRenderer::Instances() {
-    static InstanceList<MeshRenderer> list;
-    return list;
+    return Engine::Current().Owned<InstanceList<MeshRenderer>>();
 }
 
 MeshRenderer::MeshRenderer(PrimitiveType m) : mesh(m) {

@@ -1,5 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
+#include "engine/core/Engine.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,8 +12,7 @@
 namespace engine {
 
 InstanceList<ParticleSystem>& ParticleSystem::Instances() {
-    static InstanceList<ParticleSystem> list;
-    return list;
+    return Engine::Current().Owned<InstanceList<ParticleSystem>>();
 }
 
 ParticleSystem::ParticleSystem() {

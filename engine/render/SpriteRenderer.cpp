@@ -1,10 +1,11 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 
 InstanceList<SpriteRenderer>& SpriteRenderer::Instances() {
-    static InstanceList<SpriteRenderer> list;
-    return list;
+    return Engine::Current().Owned<InstanceList<SpriteRenderer>>();
 }
 
 SpriteRenderer::SpriteRenderer() {

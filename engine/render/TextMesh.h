@@ -43,10 +43,7 @@ public:
 
 private:
     friend class RenderWorld;
-    static InstanceList<TextMesh>& Instances() {
-        static InstanceList<TextMesh> list;
-        return list;
-    }
+    static InstanceList<TextMesh>& Instances();
     size_t instanceSlot_ = SIZE_MAX;
 };
 
