@@ -14,6 +14,7 @@
 #include "engine/net/Application.h"
 #include "engine/net/WebRequests.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/video/VideoPlayer.h"
 #include "game/common/CosmeticRandom.h"
 #include "game/content/GameRegistry.h"
 #include "game/flow/GameReport.h"
@@ -61,6 +62,7 @@ bool App::Boot() {
     engine_ = std::make_unique<engine::Engine>();
     InstallEngineModules(*engine_, windowed_);
     if (!windowed_) headless_ = std::make_unique<HeadlessBackends>(*engine_);
+    engine::VideoPlayer::SetDecodeFrames(windowed_);  // nothing would draw the frames
     engine::PlayerPrefs::Open(dataDir_ + "/prefs.db");
     if (!windowed_) {
         // Headless, the local clock runs on simulated time from the moment of the start, so the

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/net/Application.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ void ResetProcessState() {
     Application::SetReachabilityOverride(nullptr);
     Application::SetForcedOffline(false);
     Time::Reset();
+    VideoPlayer::SetDecodeFrames(true);
 }
 
 }  // namespace engine

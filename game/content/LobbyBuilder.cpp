@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObject.h"
+#include "game/content/MoreGamePanelBuilder.h"
 #include "game/content/ScreenKit.h"
 #include "game/data/DataShopSkin.h"
 #include "game/ui/UiMainLobby.h"
@@ -69,6 +70,7 @@ UiMainLobby* BuildLobby(engine::Transform* canvas) {
 
     engine::Button* gift = SideButton("BtnGift", root, "GIFT", {0.87f, 0.62f}, "button_orange", "icon_video");
     lobby->btnGift = gift;
+    BuildMoreGamePanel(root, {0.5f, 0.25f}, TypeMoreGamePanel::SceneMainHome);
 
     // Shown only while their screens exist (see UiMainLobby::Init).
     lobby->btnLuckySpin =

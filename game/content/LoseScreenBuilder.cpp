@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/content/MoreGamePanelBuilder.h"
 #include "game/content/ScreenKit.h"
 #include "game/ui/UiLose.h"
 
@@ -44,6 +45,7 @@ UiLose* BuildLoseScreen(engine::Transform* canvas) {
     UiLabel(UiBox("Text", revive->transform(), {0.5f, 0.36f}, {400.f, 110.f}), "REVIVE", 76);
 
     lose->btnRetry = UiButton("BtnRetry", root, "RETRY", {0.5f, 0.22f}, {520.f, 140.f}, "button_grey", 60);
+    BuildMoreGamePanel(root, {0.5f, 0.32f}, TypeMoreGamePanel::Reborn_SceneLevel);
 
     go->SetActive(false);
     return lose;

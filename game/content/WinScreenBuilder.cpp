@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/content/MoreGamePanelBuilder.h"
 #include "game/content/ScreenKit.h"
 #include "game/data/DataRewardEndGame.h"
 #include "game/ui/PopupShowRewards.h"
@@ -79,6 +80,8 @@ UiWin* BuildWinScreen(engine::Transform* canvas) {
         UiButton("BtnCollectGold", root, "COLLECT 0", {0.5f, 0.17f}, {560.f, 130.f}, "button_grey", 56);
     win->btnCollectGold = collect;
     win->txtCoin = CaptionOf(collect);
+    // Between the video button and the reward block: the banner takes the bottom edge.
+    BuildMoreGamePanel(root, {0.5f, 0.403f}, TypeMoreGamePanel::EndGame_SceneLevel);
 
     go->SetActive(false);
     return win;

@@ -1,6 +1,11 @@
 #include "game/data/DataLevels.h"
 
+#include "engine/assets/ContentNumber.h"
+
 namespace game {
+namespace {
+constexpr const char* kRecord = "levels";
+}  // namespace
 
 const DataLevelScene* DataLevels::Find(int buildIndex) const {
     for (const auto& s : scenes)
@@ -9,11 +14,14 @@ const DataLevelScene* DataLevels::Find(int buildIndex) const {
 }
 
 void from_json(const nlohmann::json& j, DataLevelScene& s) {
-    s.buildIndex = j.at("buildIndex").get<int>();
+    if (!j.contains("buildIndex")) throw nlohmann::json::out_of_range::create(403, "no buildIndex", &j);
+    // Ranges: scenes 0..10000, levels 0..1 000 000, one or two players, 1..20 traps.
+    if (!engine::ReadContentNumber(j, kRecord, "buildIndex", s.buildIndex, 0, 10000, -1))
+        throw nlohmann::json::type_error::create(302, "buildIndex out of range", &j);
     s.kind = j.value("kind", s.kind);
-    s.level = j.value("level", s.level);
-    s.players = j.value("players", s.players);
-    s.traps = j.value("traps", s.traps);
+    engine::ReadContentNumber(j, kRecord, "level", s.level, 0, 1'000'000, s.level);
+    engine::ReadContentNumber(j, kRecord, "players", s.players, 1, 2, 1);
+    engine::ReadContentNumber(j, kRecord, "traps", s.traps, 1, 20, s.traps);
     s.tutorial = j.value("tutorial", s.tutorial);
     s.tuning = j.value("tuning", s.tuning);
 }

@@ -4,6 +4,9 @@
 
 #include <fmt/format.h>
 
+#include <climits>
+
+#include "engine/assets/ContentNumber.h"
 #include "engine/core/Debug.h"
 
 namespace game {
@@ -24,9 +27,12 @@ TypeEquipment ReadKind(const nlohmann::json& j) {
 
 void from_json(const nlohmann::json& j, RewardEndGame& r) {
     if (j.contains("Type")) r.Type = ReadKind(j.at("Type"));
-    r.Id = j.value("Id", r.Id);
-    r.NumberWin = j.value("NumberWin", r.NumberWin);
-    r.NumberCoinReplace = j.value("NumberCoinReplace", r.NumberCoinReplace);
+    // Ranges: the int's for id and wins (checked below), 0..10 000 000 coins.
+    engine::ReadContentNumber(j, "DataRewardEndGame", "Id", r.Id, INT_MIN, INT_MAX, r.Id);
+    engine::ReadContentNumber(j, "DataRewardEndGame", "NumberWin", r.NumberWin, INT_MIN, INT_MAX,
+                              r.NumberWin);
+    engine::ReadContentNumber(j, "DataRewardEndGame", "NumberCoinReplace", r.NumberCoinReplace, 0, 10'000'000,
+                              r.NumberCoinReplace);
     if (r.Id < 0 || r.NumberWin < 1) {
         // A goal below one win would pay on every win; an id below 0 has no icon.
         engine::Debug::LogWarning(

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/ContentNumber.h"
 #include "engine/core/Debug.h"
 
 namespace game {
@@ -17,7 +18,9 @@ void from_json(const nlohmann::json& j, InfoPackage& p) {
                 "DataShopIap: pack \"{}\" has a gift of unknown type \"{}\"; left out", p.name, typeName));
             continue;
         }
-        p.listRewardPack.emplace_back(*type, gift.value("amount", 0));
+        int amount = 0;  // 0..10 000 000 coins or items a pack gives
+        engine::ReadContentNumber(gift, "DataShopIap", "amount", amount, 0, 10'000'000, 0);
+        p.listRewardPack.emplace_back(*type, amount);
     }
 }
 

@@ -4,10 +4,13 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/ContentNumber.h"
 #include "engine/core/Debug.h"
 
 namespace game {
 namespace {
+
+constexpr const char* kRecord = "DataShopSkin";
 
 TypeUnlockSkin FlagNamed(const std::string& name) {
     if (name == "SPIN") return TypeUnlockSkin::SPIN;
@@ -36,11 +39,15 @@ std::vector<DataShop> ReadList(const nlohmann::json& j, const char* key) {
 }  // namespace
 
 void from_json(const nlohmann::json& j, DataShop& d) {
-    d.idSkin = j.value("idSkin", d.idSkin);
+    // Ranges: ids 0..1000, up to 1000 videos, 10 000 000 coins and level 1 000 000; a value
+    // outside keeps the entry's default.
+    engine::ReadContentNumber(j, kRecord, "idSkin", d.idSkin, 0, 1000, d.idSkin);
     if (j.contains("typeUnlock")) d.typeUnlock = ReadUnlock(j.at("typeUnlock"));
-    d.numberVideoUnlock = j.value("numberVideoUnlock", d.numberVideoUnlock);
-    d.numberCoinUnlock = j.value("numberCoinUnlock", d.numberCoinUnlock);
-    d.levelUnlock = j.value("levelUnlock", d.levelUnlock);
+    engine::ReadContentNumber(j, kRecord, "numberVideoUnlock", d.numberVideoUnlock, 0, 1000,
+                              d.numberVideoUnlock);
+    engine::ReadContentNumber(j, kRecord, "numberCoinUnlock", d.numberCoinUnlock, 0, 10'000'000,
+                              d.numberCoinUnlock);
+    engine::ReadContentNumber(j, kRecord, "levelUnlock", d.levelUnlock, 0, 1'000'000, d.levelUnlock);
 }
 
 void from_json(const nlohmann::json& j, DataShopSkin& d) {

@@ -6,6 +6,7 @@
 #include "game/flow/LevelReport.h"
 #include "game/flow/LocalDateTime.h"
 #include "game/flow/MetaReport.h"
+#include "game/promo/MoreGamePanel.h"
 #include "game/services/AnalyticsRevenueAds.h"
 #include "game/services/AppOpenAdManager.h"
 #include "game/services/BriskoRemoteConfig.h"
@@ -25,6 +26,7 @@ void ResetProcessState() {
     PlatformSdks::Clear();
     AppOpenAdManager::Reset();
     AnalyticsRevenueAds::Reset();
+    MoreGamePanel::Reset();
     engine::ResetProcessState();
 }
 

@@ -6,6 +6,11 @@
 #include "engine/assets/DataAssets.h"
 #include "engine/core/Debug.h"
 #include "game/data/DataGame.h"
+#include "game/data/DataLevels.h"
+#include "game/data/DataLuckyWheel.h"
+#include "game/data/DataRewardEndGame.h"
+#include "game/data/DataShopIap.h"
+#include "game/data/DataShopSkin.h"
 #include "game/data/GameConfig.h"
 
 namespace {
@@ -27,6 +32,9 @@ void PrintTo(const ContentCase& c, std::ostream* os) {
 
 game::GameConfig config;
 game::DataGame dataGame;
+game::DataShopSkin shop;
+game::DataRewardEndGame rewards;
+game::DataLuckyWheel wheel;
 
 std::vector<ContentCase> Cases() {
     auto humans = [] { return double(config.HumanAmount); };
@@ -52,6 +60,13 @@ std::vector<ContentCase> Cases() {
          [] { return double(dataGame.HeartBoss); }, 1000, "more than 200 blows"},
         {"ZeroSpacing", R"({"SpaceBetween2Map": 0})", [] { return double(dataGame.SpaceBetween2Map); }, 100,
          "SpaceBetween2Map"},
+        {"HugeShopId", R"({"listDataShopSkins": [{"idSkin": 8.8e88, "numberCoinUnlock": 500}]})",
+         [] { return double(shop.listDataShopSkins.at(0).idSkin); }, 0,
+         "DataShopSkin: idSkin = 8.8e+88 is outside 0..1000"},
+        {"HugeRewardWins", R"({"Datas": [{"Type": "SKIN", "Id": 1, "NumberWin": 1e300}]})",
+         [] { return double(rewards.Datas.at(0).NumberWin); }, 1, "NumberWin = 1e+300"},
+        {"HugeDailySpins", R"({"NumberSpinDaily": 1e12})", [] { return double(wheel.NumberSpinDaily); }, 3,
+         "NumberSpinDaily"},
         {"HugeSectionPosition", R"({"ListMapTrap1": [{"name": "Water1", "position": [0, 1e300, 20]}]})",
          [] { return double(dataGame.ListMapTrap1.at(0).localPosition.y); }, 0, "position 1e+300"},
     };
@@ -64,9 +79,15 @@ TEST_P(ContentRangeTest, OutOfRangeUsesTheShippedValueAndSaysWhy) {
     const auto j = nlohmann::json::parse(c.json);
     config = {};
     dataGame = {};
+    shop = {};
+    rewards = {};
+    wheel = {};
     Debug::StartCapture();
     from_json(j, config);
     from_json(j, dataGame);
+    if (j.contains("listDataShopSkins")) from_json(j, shop);
+    if (j.contains("Datas")) from_json(j, rewards);
+    from_json(j, wheel);
     const auto logs = Debug::StopCapture();
     EXPECT_FLOAT_EQ(float(c.read()), float(c.expected));
     if (c.logged.empty()) {
@@ -85,6 +106,11 @@ TEST(ContentRange, TheShippedRecordsAreWithinTheirRanges) {
     Debug::StartCapture();
     engine::DataAssets::Get<game::GameConfig>("GameConfig");
     engine::DataAssets::Get<game::DataGame>("DataGame");
+    engine::DataAssets::Get<game::DataShopSkin>("DataShopSkin");
+    engine::DataAssets::Get<game::DataRewardEndGame>("DataRewardEndGame");
+    engine::DataAssets::Get<game::DataLuckyWheel>("DataLuckyWheel");
+    engine::DataAssets::Get<game::DataLevels>("levels");
+    engine::DataAssets::Get<game::DataShopIap>("DataShopIap");
     const auto logs = Debug::StopCapture();
     EXPECT_TRUE(logs.empty()) << logs.front().message;
     engine::DataAssets::Clear();

@@ -1,0 +1,295 @@
+#include "game/promo/AppInfoItem.h"
+
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "engine/assets/ImageDecoder.h"
+#include "engine/assets/Settings.h"
+#include "engine/core/Debug.h"
+#include "engine/net/Application.h"
+#include "engine/net/WebRequests.h"
+#include "game/promo/PromoCache.h"
+#include "game/promo/WebAddress.h"
+
+namespace game {
+namespace {
+
+const char* StateName(AppInfoItem::State state) {
+    switch (state) {
+        case AppInfoItem::State::None:
+            return "None";
+        case AppInfoItem::State::Loading:
+            return "Loading";
+        case AppInfoItem::State::Playing:
+            return "Playing";
+    }
+    return "None";
+}
+
+void SetShown(engine::GameObject* go, bool shown) {
+    if (go) go->SetActive(shown);
+}
+
+engine::ImageDecoder::Limits ImageLimits() {
+    engine::ImageDecoder::Limits limits;
+    limits.maxBytes = PromoCache::kMaxImageBytes;
+    // Slots are a few hundred pixels wide; a larger picture would only stall the frame decoding it.
+    limits.maxWidth = limits.maxHeight = 1024;
+    return limits;
+}
+
+}  // namespace
+
+void AppInfoItem::LoadInfo(const PromotionConfig& info, TypeMoreGamePanel _typeMoreGamePanel) {
+    CancelRequest();
+    ++loadSerial_;
+    nowState = State::None;
+    config = info;
+    typeMoreGamePanel = _typeMoreGamePanel;
+    SetShown(gAds.Get(), false);
+    if (engine::Text* name = Name.Get()) {
+        name->text = info.Name;
+        SetShown(name->gameObject(), false);
+    }
+    if (engine::RawImage* icon = Icon.Get()) SetShown(icon->gameObject(), false);
+    if (engine::Text* des = Des.Get()) {
+        des->text = info.Description;
+        SetShown(des->gameObject(), false);
+    }
+    if (engine::VideoPlayer* player = videoPlayer.Get()) {
+        player->Stop();
+        player->playOnAwake = false;
+    }
+    LoadCreative();
+}
+
+void AppInfoItem::OnEnable() {
+    LoadCreative();
+}
+
+void AppInfoItem::OnDestroy() {
+    CancelRequest();
+}
+
+void AppInfoItem::CancelRequest() {
+    if (request_ == 0) return;
+    if (engine::WebRequests* web = engine::WebRequests::Instance()) web->Cancel(request_);
+    request_ = 0;
+}
+
+void AppInfoItem::Update() {
+    // The player may hand out a new texture when the frame size changes.
+    engine::VideoPlayer* player = videoPlayer.Get();
+    engine::RawImage* icon = Icon.Get();
+    if (nowState == State::Playing && config && config->Type == CreativeType::Video && player && icon &&
+        player->texture())
+        icon->texture = player->texture();
+}
+
+void AppInfoItem::LoadCreative() {
+    if (!config || nowState != State::None || !gameObject()->activeInHierarchy()) return;
+    switch (config->Type) {
+        case CreativeType::Video:
+            PlayVideo();
+            break;
+        case CreativeType::Image:
+            LoadImage();
+            break;
+        case CreativeType::Gif:
+            break;
+    }
+}
+
+void AppInfoItem::LoadImage() {
+    nowState = State::Loading;
+    const PromotionConfig info = *config;
+    const std::optional<std::string> path = PromoCache::ImagePath(info);
+    std::error_code ec;
+    if (path && std::filesystem::is_regular_file(*path, ec) &&
+        PromoCache::StoredVersion(info.PackageName) == info.Version) {
+        std::string bytes, error;
+        std::shared_ptr<engine::Texture2D> texture;
+        if (PromoCache::ReadFile(*path, PromoCache::kMaxImageBytes, bytes, error))
+            texture = engine::ImageDecoder::Decode(bytes, ImageLimits(), error, info.PackageName);
+        if (texture) {
+            engine::Debug::Log("use file from cache");
+            ShowImage(std::move(texture));
+        } else {
+            engine::Debug::Log("cache load error.\n" + error);
+        }
+        return;
+    }
+    engine::Debug::Log(fmt::format("nowState {}", StateName(nowState)));
+    engine::WebRequests* web = CreativeSource(info);
+    if (!web) return;
+    engine::WebOptions options;
+    options.maxBytes = PromoCache::kMaxImageBytes;
+    engine::Handle<AppInfoItem> self = this;
+    const uint64_t serial = loadSerial_;
+    request_ = web->Get(
+        info.Creative,
+        [self, serial, info, path](const engine::WebResponse& response) {
+            AppInfoItem* item = self.Get();
+            if (!item || item->loadSerial_ != serial) return;
+            item->request_ = 0;
+            std::string error = response.error;
+            std::shared_ptr<engine::Texture2D> texture;
+            if (response.ok)
+                texture = engine::ImageDecoder::Decode(response.body, ImageLimits(), error, info.PackageName);
+            if (!texture) {
+                engine::Debug::Log("File load error.\n" + error);
+                item->nowState = State::None;
+                return;
+            }
+            engine::Debug::Log("use file from url");
+            item->ShowImage(std::move(texture));
+            if (!path) return;  // no data folder: shown, not kept
+            if (PromoCache::WriteFile(*path, response.body, error))
+                PromoCache::StoreVersion(info.PackageName, info.Version);
+            else
+                engine::Debug::LogWarning("File write error " + error);
+        },
+        options);
+}
+
+engine::WebRequests* AppInfoItem::CreativeSource(const PromotionConfig& info) {
+    if (info.Creative.empty()) {
+        engine::Debug::Log("URL is nothing.");
+        return nullptr;
+    }
+    engine::WebRequests* web = engine::WebRequests::Instance();
+    if (!IsWebAddress(info.Creative) || !web) {
+        engine::Debug::Log("File load error.\nonly http and https creatives are fetched: " + info.Creative);
+        nowState = State::None;
+        return nullptr;
+    }
+    return web;
+}
+
+void AppInfoItem::ShowContent() {
+    SetShown(gAds.Get(), true);
+    if (engine::Text* des = Des.Get()) SetShown(des->gameObject(), true);
+    if (engine::Text* name = Name.Get()) SetShown(name->gameObject(), true);
+    if (engine::RawImage* icon = Icon.Get()) {
+        SetShown(icon->gameObject(), true);
+        icon->color = engine::Color::white();
+    }
+}
+
+void AppInfoItem::ShowImage(std::shared_ptr<engine::Texture2D> texture) {
+    ShowContent();
+    if (engine::RawImage* icon = Icon.Get()) icon->texture = std::move(texture);
+    nowState = State::Playing;
+}
+
+void AppInfoItem::PlayVideo() {
+    engine::Debug::Log("PlayVideo");
+    engine::VideoPlayer* player = videoPlayer.Get();
+    if (!player || !config || nowState != State::None) {
+        engine::Debug::LogWarning(fmt::format("Already loading. | player {} entry {} state {}",
+                                              player != nullptr, config.has_value(), StateName(nowState)));
+        return;
+    }
+    nowState = State::Loading;
+    const PromotionConfig info = *config;
+    const std::optional<std::string> path = PromoCache::VideoPath(info);
+    engine::Debug::Log("LoadVideo " + path.value_or(std::string()));
+    if (!path) {
+        // Videos play from the cache only; without a data folder there is nowhere to keep one.
+        engine::Debug::LogWarning("no folder for promotion videos");
+        return;
+    }
+    engine::Handle<AppInfoItem> self = this;
+    player->prepareCompleted = [self](engine::VideoPlayer* p) {
+        if (AppInfoItem* item = self.Get()) item->OnVideoReady(p);
+    };
+    player->errorReceived = [self](engine::VideoPlayer*, const std::string& error) {
+        if (AppInfoItem* item = self.Get()) item->OnVideoError(error);
+    };
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(*path, ec)) {
+        const int stored = PromoCache::StoredVersion(info.PackageName);
+        engine::Debug::Log(fmt::format("cache exist Version {}", stored));
+        if (stored == info.Version) {
+            engine::Debug::Log("Use cache file " + *path);
+            player->url = "file://" + *path;
+            player->Prepare();
+            return;
+        }
+    }
+    engine::WebRequests* web = CreativeSource(info);
+    if (!web) return;
+    engine::Debug::Log("load new file " + info.Creative);
+    // The video is fetched whole into the cache and played from there: the decoder never opens a
+    // network address named by the feed.
+    static uint64_t downloads = 0;
+    const std::filesystem::path target(*path);
+    const std::string incoming =
+        (target.parent_path() / fmt::format(".{}.{}.dl", target.filename().string(), ++downloads)).string();
+    engine::WebOptions options;
+    options.maxBytes = PromoCache::kMaxVideoBytes;
+    options.timeoutMs = 60000;
+    const uint64_t serial = loadSerial_;
+    request_ = web->Download(
+        info.Creative, incoming,
+        [self, serial, info, path = *path, incoming](const engine::WebResponse& response) {
+            std::error_code ec;
+            AppInfoItem* item = self.Get();
+            if (!response.ok) {
+                std::filesystem::remove(incoming, ec);
+                engine::Debug::Log("File load error.\n" + response.error);
+                if (item && item->loadSerial_ == serial) item->nowState = State::None;
+                return;
+            }
+            engine::Debug::Log("Save new file " + path);
+            std::filesystem::rename(incoming, path, ec);
+            if (ec) {
+                std::filesystem::remove(incoming, ec);
+                engine::Debug::LogWarning("File write error " + ec.message());
+                if (item && item->loadSerial_ == serial) item->nowState = State::None;
+                return;
+            }
+            PromoCache::StoreVersion(info.PackageName, info.Version);
+            if (!item || item->loadSerial_ != serial) return;
+            item->request_ = 0;
+            if (engine::VideoPlayer* player = item->videoPlayer.Get()) {
+                player->url = "file://" + path;
+                player->Prepare();
+            }
+        },
+        options);
+}
+
+void AppInfoItem::OnVideoReady(engine::VideoPlayer* player) {
+    engine::Debug::Log("OnVideoReady");
+    SetShown(gAds.Get(), true);
+    nowState = State::Playing;
+    player->playOnAwake = true;
+    player->Play();
+    ShowContent();
+    if (engine::RawImage* icon = Icon.Get()) icon->texture = player->texture();
+}
+
+void AppInfoItem::OnVideoError(const std::string& error) {
+    // A creative that does not decode keeps the slot hidden until the next pick.
+    engine::Debug::LogWarning("promotion video does not play: " + error);
+    SetShown(gAds.Get(), false);
+}
+
+std::string AppInfoItem::OpenAddress(const PromotionConfig& info, TypeMoreGamePanel type) {
+    if (!IsWebAddress(info.Url)) return {};
+    return fmt::format("{}&c={}&af_adset={}&af_ad={}", info.Url,
+                       engine::Settings::GetString("app.promotion_package_id"), TypeMoreGamePanelName(type),
+                       CreativeTypeName(info.Type));
+}
+
+void AppInfoItem::OnOpenButtonClick() {
+    if (!config) return;
+    const std::string address = OpenAddress(*config, typeMoreGamePanel);
+    if (address.empty() || !engine::Application::OpenURL(address))
+        engine::Debug::LogError(
+            fmt::format("cannot open \"{}\": không có package name làm ơn điền vào", config->Url));
+}
+
+}  // namespace game

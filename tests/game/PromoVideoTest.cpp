@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "PromoTestSupport.h"
+#include "engine/video/VideoPlayer.h"
+
+namespace game_test {
+namespace {
+
+using game::AppInfoItem;
+namespace fs = std::filesystem;
+
+// A short H.264 MP4 made with the ffmpeg command line; empty when it is not installed.
+std::string MakeVideo(const fs::path& dir) {
+    const fs::path out = dir / "clip.mp4";
+    const std::string command =
+        "ffmpeg -loglevel error -y -f lavfi -i testsrc=size=160x120:rate=15 -t 1 "
+        "-c:v libx264 -pix_fmt yuv420p '" +
+        out.string() + "' 2>/dev/null";
+    if (std::system(command.c_str()) != 0) return {};
+    std::ifstream in(out, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class PromoVideoTest : public PromoTest {
+protected:
+    TempDir media_{"morphlet-media"};
+};
+
+TEST_F(PromoVideoTest, AVideoCreativeIsCachedAndPlaysIntoTheSlot) {
+    const std::string clip = MakeVideo(media_.Path());
+    if (clip.empty()) GTEST_SKIP() << "no ffmpeg to make a test video";
+    server_.Set(Feed({Entry("com.maker.v", 5, 3, server_.Creative("v.mp4"), 2)}), {{"v.mp4", clip}});
+    BuildPanel();
+    ASSERT_TRUE(TickUntil([&] { return Showing(0); }));
+    AppInfoItem* slot = Slot(0);
+    const fs::path file = CacheRoot() / "Video/com.maker.v.mp4";
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_EQ(fs::file_size(file), clip.size());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("BriskoPromoVersion_com.maker.v"), 3);
+    ASSERT_TRUE(slot->Icon->texture);
+    EXPECT_EQ(slot->Icon->texture->width(), 160);
+    // Frames keep coming, past the clip's end (it loops).
+    const uint64_t before = slot->videoPlayer->framesShown();
+    ASSERT_TRUE(TickUntil([&] { return slot->videoPlayer->framesShown() > before + 20; }));
+
+    // The next run plays the cached file without fetching it again.
+    game::MoreGamePanel::Reset();
+    BuildPanel();
+    ASSERT_TRUE(TickUntil([&] { return Showing(0); }));
+    EXPECT_EQ(server_.Hits("v.mp4"), 1);
+}
+
+TEST_F(PromoVideoTest, AVideoThatDoesNotDecodeLeavesTheSlotHidden) {
+    server_.Set(Feed({Entry("com.maker.v", 5, 1, server_.Creative("v.mp4"), 2)}),
+                {{"v.mp4", std::string(4096, '\x42')}});
+    BuildPanel();
+    ASSERT_TRUE(TickUntil([&] { return server_.Hits("v.mp4") == 1; }));
+    Settle(400);
+    EXPECT_FALSE(Slot(0)->gAds->activeSelf());
+    EXPECT_NE(Slot(0)->nowState, AppInfoItem::State::Playing);
+}
+
+TEST_F(PromoVideoTest, HeadlessRunsOpenTheVideoButDecodeNoMoreFrames) {
+    const std::string clip = MakeVideo(media_.Path());
+    if (clip.empty()) GTEST_SKIP() << "no ffmpeg to make a test video";
+    engine::VideoPlayer::SetDecodeFrames(false);
+    server_.Set(Feed({Entry("com.maker.v", 5, 1, server_.Creative("v.mp4"), 2)}), {{"v.mp4", clip}});
+    BuildPanel();
+    ASSERT_TRUE(TickUntil([&] { return Showing(0); }));
+    Settle(300);
+    EXPECT_EQ(Slot(0)->videoPlayer->framesShown(), 1u);
+}
+
+}  // namespace
+}  // namespace game_test
