@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/flow/GameManager.h"
 #include "game/pilot/HazardDodge.h"
+#include "game/pilot/SpeedUpChase.h"
 #include "game/run/BotMorphletMover.h"
 #include "game/run/GameController.h"
 #include "game/run/KeyPickup.h"
@@ -220,12 +221,20 @@ void AutoPilot::InRun(GameController& level, MorphletController& runner) {
     }
     if (!haveTarget_) return;
     AvoidTheBot(level, p);
-    // On the way to the pad, around a hazard or a slow-down, as a careful player would.
+    // On the way to the pad, over a speed-up when racing and around a hazard or a slow-down, as a
+    // careful player would.
     float x = targetX_;
     const MorphletMover* mover = runner.morphletMover.Get();
     const engine::Transform* right = mover ? mover->BlockR.Get() : nullptr;
-    if (MapControll* section = section_.Get(); section && right)
-        x = HazardDodgeX(*section, p, targetX_, std::fabs(right->position().x));
+    if (MapControll* section = section_.Get(); section && mover && right) {
+        if (const MorphletController* bot = level.bot.Get(); bot && bot->gameObject()->activeInHierarchy()) {
+            const GameConfig& config = *level.gameConfig;
+            const RunnerPace pace{mover->Speed * mover->SpeedBooster,
+                                  std::fabs(config.ControlLimit) * config.SpeedTouch};
+            x = SpeedUpChaseX(*section, p, targetX_, section->LootParent->transform()->position().z, pace);
+        }
+        x = HazardDodgeX(*section, p, x, std::fabs(right->position().x));
+    }
     SteerTowards(level, p.x, x);
 }
 
@@ -287,7 +296,9 @@ void AutoPilot::AvoidTheBot(const GameController& level, engine::Vector3 runner)
     if (at.z < runner.z - kBehind) return;
     float botX = at.x;
     const auto* mover = dynamic_cast<const BotMorphletMover*>(bot->morphletMover.Get());
-    if (mover && section_.Get() && bot->CurrentMapController() == section_.Get()) botX = mover->targetv3.x;
+    // Until its first revive the bot has no lane target and keeps to its starting lane.
+    if (mover && mover->currentMapId >= 0 && section_.Get() && bot->CurrentMapController() == section_.Get())
+        botX = mover->targetv3.x;
     if (std::fabs(botX - targetX_) >= kSameLane) return;
     float best = targetX_;
     for (float x : passingLanes_)
