@@ -174,7 +174,9 @@ TEST_F(AdsFacadeTest, AnInterstitialInPlaceOfAVideoPaysWhenItCloses) {
             events.displayFailed("00000000000000a1", {}, info);
         }
         EXPECT_EQ(int(got.size()), c.expected) << c.name;
-        if (!got.empty()) EXPECT_EQ(got[0], 1) << c.name;
+        if (!got.empty()) {
+            EXPECT_EQ(got[0], 1) << c.name;
+        }
 
         // The game's own interstitial afterwards pays no one.
         EXPECT_TRUE(Ads().ShowInterstitial("end_game_win", 1));
