@@ -8,9 +8,11 @@
 #include "app/EngineSetup.h"
 #include "app/RunReport.h"
 #include "app/ScriptedFinger.h"
+#include "app/SettingsFile.h"
 #include "app/WindowLoop.h"
 #include "engine/assets/Settings.h"
 #include "engine/core/Core.h"
+#include "engine/core/FileOutput.h"
 #include "engine/net/Application.h"
 #include "engine/net/WebRequests.h"
 #include "engine/store/PlayerPrefs.h"
@@ -40,16 +42,36 @@ App::~App() {
     Shutdown();
 }
 
+namespace {
+
+int Refuse(const std::string& why) {
+    std::fprintf(stderr, "morphlet: %s\n", why.c_str());
+    return 1;
+}
+
+// An output that cannot be written is found before the run, not after it.
+std::string CheckOutput(const char* what, const std::string& path) {
+    std::string reason;
+    if (path.empty() || path == "-" || engine::FileOutput::CanWrite(path, &reason)) return {};
+    return fmt::format("cannot write the {} to {}: {}", what, path, reason);
+}
+
+}  // namespace
+
 bool App::Boot() {
     dataDir_ = AppPaths::DataDir(options_.dataDir);
     AppPaths::EnsureDir(dataDir_);
     if (!LockDataDir()) return false;
-    // Without settings of their own, players get the example ones: the local SDKs accept any
-    // well-formed ids, so ads work out of the box.
-    if (!engine::Settings::Load(AppPaths::ConfigPath(options_.configPath))) {
-        engine::Debug::Log("using the example settings of content/config.example.json");
-        engine::Settings::Load(std::string(MORPHLET_CONTENT_DIR) + "/config.example.json");
+    engine::Debug::OpenLogFile(dataDir_ + "/morphlet.log");
+    // Players without settings of their own get the example ones (the local SDKs accept any
+    // well-formed ids, so ads work out of the box); their own file is merged over them.
+    if (std::string why =
+            SettingsFile::Load(AppPaths::ConfigPath(options_.configPath), !options_.configPath.empty());
+        !why.empty()) {
+        Refuse(why);
+        return false;
     }
+    SettingsFile::ApplyIdentity();
     // Nobody is there to watch an ad through or to answer the store when the pilot plays.
     if (options_.autoplay) {
         engine::Settings::Set("ads.instant", true);
@@ -113,6 +135,10 @@ bool App::ShouldStop() const {
 }
 
 int App::Run() {
+    engine::Debug::SetVerbose(options_.verbose);
+    for (const std::string& why :
+         {CheckOutput("report", options_.reportPath), CheckOutput("screenshot", options_.screenshotPath)})
+        if (!why.empty()) return Refuse(why);
     // A window needs the front end and either a display or a screenshot to take offscreen.
     windowed_ = !options_.headless && WindowLoopAvailable() &&
                 (DisplayAvailable() || !options_.screenshotPath.empty());
@@ -162,7 +188,10 @@ bool App::WriteReport() {
         report_->Set(key, value);
     report_->Set("cosmetics", game::CosmeticsLedger::Report());
     report_->Set("gold_spent", game::CosmeticsLedger::GoldSpent());
-    return options_.reportPath.empty() || report_->Write(options_.reportPath);
+    std::string reason;
+    if (options_.reportPath.empty() || report_->Write(options_.reportPath, &reason)) return true;
+    Refuse(fmt::format("cannot write the report to {}: {}", options_.reportPath, reason));
+    return false;
 }
 
 void App::Shutdown() {

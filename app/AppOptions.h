@@ -20,6 +20,7 @@ struct AppOptions {
     int frames = 0;          // 0: no limit
     std::string reportPath;  // "-" for stdout
     std::string screenshotPath;
+    bool verbose = false;  // the whole log on stderr
 };
 
 }  // namespace app

@@ -1,9 +1,6 @@
 #include "app/RunReport.h"
 
-#include <cstdio>
-#include <fstream>
-
-#include "engine/core/Debug.h"
+#include "engine/core/FileOutput.h"
 
 namespace app {
 
@@ -22,20 +19,10 @@ nlohmann::json RunReport::ToJson() const {
     return j;
 }
 
-bool RunReport::Write(const std::string& path) const {
-    std::string text = ToJson().dump(2) + "\n";
-    if (path == "-") {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        std::fflush(stdout);
-        return true;
-    }
-    std::ofstream out(path);
-    if (!out) {
-        engine::Debug::LogError(fmt::format("cannot write the report to {}", path));
-        return false;
-    }
-    out << text;
-    return bool(out);
+bool RunReport::Write(const std::string& path, std::string* error) const {
+    const std::string text = ToJson().dump(2) + "\n";
+    return path == "-" ? engine::FileOutput::WriteStdout(text, error)
+                       : engine::FileOutput::Write(path, text, error);
 }
 
 }  // namespace app

@@ -15,8 +15,8 @@ public:
     void SetTotals(int frames, double simSeconds, double wallMs);
     void Set(const std::string& key, nlohmann::json value) { extra_[key] = std::move(value); }
     nlohmann::json ToJson() const;
-    // "-" writes to standard output.
-    bool Write(const std::string& path) const;
+    // "-" writes to standard output. False with the reason in `error` when it cannot be written whole.
+    bool Write(const std::string& path, std::string* error = nullptr) const;
 
 private:
     std::vector<nlohmann::json> levels_;

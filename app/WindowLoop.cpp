@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 
 #include "engine/core/Engine.h"
 #include "engine/net/Application.h"
@@ -45,6 +46,7 @@ int RunWindowLoop(engine::Engine& engine, const AppOptions& options, std::functi
     open.window.paceFrames = !capture;
     if (!session.Open(open)) {
         engine::Debug::LogError("window: cannot open a window with OpenGL ES 3.0 or GL 3.3");
+        std::fprintf(stderr, "morphlet: cannot open a window with OpenGL ES 3.0 or GL 3.3\n");
         return 1;
     }
 
@@ -61,7 +63,12 @@ int RunWindowLoop(engine::Engine& engine, const AppOptions& options, std::functi
 
         bool stop = !open || engine::Application::quitRequested() || (shouldStop && shouldStop());
         if (stop && capture) {
-            if (!platform::Screenshot::SavePng(session.ReadFrame(), options.screenshotPath)) rc = 1;
+            std::string reason;
+            if (!platform::Screenshot::SavePng(session.ReadFrame(), options.screenshotPath, &reason)) {
+                std::fprintf(stderr, "morphlet: cannot write the screenshot %s: %s\n",
+                             options.screenshotPath.c_str(), reason.c_str());
+                rc = 1;
+            }
         }
         if (session.TakeScreenshotRequest())
             platform::Screenshot::SavePng(session.ReadFrame(),

@@ -2,11 +2,19 @@
 
 #include <cstdio>
 
+#include "engine/core/LogFile.h"
+
 namespace engine {
 namespace {
 bool g_enabled = true;
+bool g_verbose = false;
 bool g_capturing = false;
 std::vector<LogEntry> g_captured;
+
+LogFile& File() {
+    static LogFile file;
+    return file;
+}
 
 const char* Prefix(LogType type) {
     switch (type) {
@@ -36,6 +44,18 @@ void Debug::SetLogEnabled(bool enabled) {
 bool Debug::IsLogEnabled() {
     return g_enabled;
 }
+void Debug::SetVerbose(bool verbose) {
+    g_verbose = verbose;
+}
+
+bool Debug::OpenLogFile(const std::string& path, size_t maxBytes) {
+    if (File().Open(path, maxBytes)) return true;
+    std::fprintf(stderr, "[morphlet] warning: cannot open the log file %s\n", path.c_str());
+    return false;
+}
+void Debug::CloseLogFile() {
+    File().Close();
+}
 
 void Debug::StartCapture() {
     g_captured.clear();
@@ -59,7 +79,8 @@ bool Debug::CapturedContains(std::string_view text) {
 
 void Debug::Write(LogType type, std::string_view message) {
     if (g_capturing) g_captured.push_back({type, std::string(message)});
-    if (g_enabled)
+    if (type != LogType::Log) File().Append(type == LogType::Error ? "error" : "warning", message);
+    if (g_enabled || g_verbose)
         std::fprintf(stderr, "[morphlet] %s%.*s\n", Prefix(type), int(message.size()), message.data());
 }
 

@@ -16,8 +16,10 @@ struct LogEntry {
     std::string message;
 };
 
-// The engine log. One global switch (the game turns it off at start-up); a capture
-// sink lets tests read what was logged even while printing is off.
+// The engine log. One global switch for the console (the game turns it off at start-up);
+// warnings and errors always reach the log file once one is open, whatever the switch says;
+// verbose prints every entry to the console even while the switch is off. A capture sink
+// lets tests read what was logged even while printing is off.
 class Debug {
 public:
     static void Log(std::string_view message);
@@ -32,6 +34,11 @@ public:
     // Switches printing to stderr; capture sinks always receive entries.
     static void SetLogEnabled(bool enabled);
     static bool IsLogEnabled();
+    static void SetVerbose(bool verbose);
+
+    // Warnings and errors from now on also go to this file (rotated past maxBytes).
+    static bool OpenLogFile(const std::string& path, size_t maxBytes = size_t(1) << 20);
+    static void CloseLogFile();
 
     // Collects every entry until StopCapture. Nested captures are not supported.
     static void StartCapture();

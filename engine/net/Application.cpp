@@ -5,7 +5,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <cstring>
+#include <thread>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
@@ -54,6 +56,29 @@ NetworkReachability Application::internetReachability() {
     return g_cached;
 }
 
+bool Application::SetIdentifier(const std::string& packageId) {
+    identifier.clear();
+    bool atStart = true;
+    int parts = 0;
+    for (char c : packageId) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        const bool digit = c >= '0' && c <= '9';
+        if (c == '.') {
+            if (atStart) return false;
+            atStart = true;
+        } else if (atStart) {
+            if (!letter) return false;
+            atStart = false;
+            ++parts;
+        } else if (!letter && !digit && c != '_') {
+            return false;
+        }
+    }
+    if (atStart || parts < 2) return false;
+    identifier = packageId;
+    return true;
+}
+
 void Application::SetForcedOffline(bool offline) {
     g_offline = offline;
 }
@@ -68,7 +93,10 @@ void Application::SetOpenUrlHandler(std::function<void(const std::string&)> fn) 
 }
 
 bool Application::OpenURL(const std::string& url) {
-    if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
+    bool control = false;
+    for (unsigned char c : url)
+        control = control || c < 0x20 || c == 0x7f;
+    if (control || (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0)) {
         Debug::LogWarning(fmt::format("OpenURL refused a non-web address: {}", url));
         return false;
     }
@@ -83,6 +111,13 @@ bool Application::OpenURL(const std::string& url) {
         Debug::LogWarning("OpenURL: xdg-open is not available");
         return false;
     }
+    // xdg-open may stay until the browser has the address; waiting for it off the main thread
+    // keeps the game running and leaves no zombie behind.
+    std::thread([pid] {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
     return true;
 }
 

@@ -20,9 +20,13 @@ public:
     static std::string persistentDataPath;
     static std::string version;
     static std::string identifier;  // package id, from settings
+    // Takes a package identifier (dot-separated names of letters, digits and '_', each beginning
+    // with a letter: "com.example.game"); anything else leaves the identifier empty and is false.
+    static bool SetIdentifier(const std::string& packageId);
     static bool isFocused;
 
-    // Opens a web address in the user's browser. Only http and https are passed on.
+    // Opens a web address in the user's browser. Only http and https are passed on, as one
+    // argument of xdg-open, never through a shell; the child is reaped when it ends.
     static bool OpenURL(const std::string& url);
     // Tests and headless runs record instead of launching a browser.
     static void SetOpenUrlHandler(std::function<void(const std::string&)> fn);

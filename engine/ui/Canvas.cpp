@@ -34,6 +34,15 @@ std::vector<int> HierarchyKey(const GameObject* go) {
     return key;
 }
 
+// The canvas whose layer draws the object: the nearest enabled one that is a root or sorts itself.
+const Canvas* LayerOf(const GameObject& go) {
+    for (const GameObject* g = &go; g; g = g->parent())
+        if (const Canvas* c = g->GetComponent<Canvas>();
+            c && c->enabled() && (c->isRootCanvas() || c->overrideSorting))
+            return c;
+    return nullptr;
+}
+
 }  // namespace
 
 Canvas::~Canvas() {
@@ -115,6 +124,18 @@ std::vector<Canvas*> Canvas::SortedLayers() {
     for (auto& l : layers)
         out.push_back(l.first);
     return out;
+}
+
+bool Canvas::DrawnInFrontOf(const GameObject& a, const GameObject& b) {
+    const Canvas* la = LayerOf(a);
+    const Canvas* lb = LayerOf(b);
+    if (la != lb) {
+        if (!la || !lb) return la != nullptr;
+        if (la->sortingOrder != lb->sortingOrder) return la->sortingOrder > lb->sortingOrder;
+        return HierarchyKey(la->gameObject()) > HierarchyKey(lb->gameObject());
+    }
+    // A child's key extends its parent's, so it sorts after it: drawn later, in front.
+    return HierarchyKey(&a) > HierarchyKey(&b);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class GameObject;
 class RectTransform;
 
 // Root of a UI tree drawn over the screen. A root canvas spans the screen and scales its
@@ -32,6 +33,9 @@ public:
     // Canvases that draw as their own layer (roots and overriding nested ones), back to
     // front: by sortingOrder, then hierarchy order.
     static std::vector<Canvas*> SortedLayers();
+    // Whether `a` is drawn after (in front of) `b`: by their layers, then by hierarchy order
+    // inside one layer, a child in front of its parent. Objects outside any canvas are behind.
+    static bool DrawnInFrontOf(const GameObject& a, const GameObject& b);
 
     ~Canvas() override;
     void Awake() override;

@@ -36,6 +36,8 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 
+constexpr int kScreenPopupSortingOrder = 20;  // over the screens and the top bar, under the rating
+
 engine::RectTransform* Rect(engine::GameObject* go) {
     return go->GetComponent<engine::RectTransform>();
 }
@@ -105,13 +107,16 @@ GameUi BuildGameUi() {
     controller->UiWin = BuildWinScreen(canvas->transform());
     controller->UiLose = BuildLoseScreen(canvas->transform());
     controller->ShopCharater = BuildShopCharacter(canvas->transform());
-    BuildPopupShowRewards(canvas->transform());
     controller->LuckeyWheel = BuildLuckyWheel(canvas->transform());
     controller->PopupChestKey = BuildChestPopup(canvas->transform());
     controller->UISetting = BuildSettings(canvas->transform());
-    controller->PopupRewardEndGame = BuildRewardPopup(canvas->transform());
     controller->ShopIap = BuildShopIap(canvas->transform());
     controller->UiTop = BuildTopBar();
+    // The claim popups on a layer of their own: a screen shown after one opened (the lobby coming
+    // back while a reward waits) stays behind it.
+    engine::GameObject* popups = engine::CreateCanvas("ScreenPopupCanvas", kScreenPopupSortingOrder);
+    BuildPopupShowRewards(popups->transform());
+    controller->PopupRewardEndGame = BuildRewardPopup(popups->transform());
     BuildRatePopup();
 
     engine::GameObject* overlay = engine::CreateCanvas("OverlayCanvas", 100);

@@ -51,6 +51,7 @@ public:
     void Update() override;
     void Show(bool isShown, bool isHideMain) override;
     void OnBackPressed() override;
+    bool ClosesOnBack() const override { return true; }
 
     void Init();
     void StartRotateWheel(bool isFree);

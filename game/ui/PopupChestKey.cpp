@@ -105,4 +105,12 @@ void PopupChestKey::OnClickDone() {
     PlayButtonSound();
 }
 
+void PopupChestKey::OnBackKey() {
+    const engine::Button* done = btnDone.Get();
+    if (done && done->gameObject()->activeInHierarchy())
+        OnClickDone();
+    else
+        OnClickClose();
+}
+
 }  // namespace game

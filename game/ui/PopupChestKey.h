@@ -41,6 +41,9 @@ public:
     void OnRewardedVideo(int x);
     void OnClickClose();
     void OnClickDone();
+    // Back leaves as the control on show does: Done once it is offered, else the close button.
+    bool ClosesOnBack() const override { return true; }
+    void OnBackKey() override;
 };
 
 }  // namespace game

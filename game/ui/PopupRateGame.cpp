@@ -38,11 +38,17 @@ void PopupRateGame::Hide() {
     if (star == kStars) {
         const std::string url = StoreUrl();
         if (url.empty())
-            engine::Debug::LogWarning(
-                fmt::format("PopupRateGame: no store page address ({})", kStorePageSetting));
+            engine::Debug::LogWarning(fmt::format(
+                "PopupRateGame: no store page address (settings {} and app.package_id)", kStorePageSetting));
         else if (!engine::Application::OpenURL(url))
             engine::Debug::LogWarning("PopupRateGame: the store page could not be opened");
     }
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundButton();
+    gameObject()->SetActive(false);
+    isShow_ = false;
+}
+
+void PopupRateGame::Dismiss() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundButton();
     gameObject()->SetActive(false);
     isShow_ = false;
@@ -64,7 +70,7 @@ void PopupRateGame::ShowStars(int filled) {
 
 std::string PopupRateGame::StoreUrl() {
     const std::string prefix = engine::Settings::GetString(kStorePageSetting);
-    if (prefix.empty()) return {};
+    if (prefix.empty() || engine::Application::identifier.empty()) return {};
     return prefix + engine::Application::identifier;
 }
 

@@ -34,8 +34,10 @@ public:
     // The confirm button: stays open until a star is chosen.
     void Hide();
     void ChooseStar(int n);
+    // The back key: closes without a rating (the prompt is not offered again).
+    void Dismiss();
 
-    // The game's page in the platform store; empty when the settings give no address.
+    // The game's page in the platform store; empty when the settings give no address or no package id.
     static std::string StoreUrl();
 
 private:

@@ -96,6 +96,13 @@ void PopupRewardEndGame::OnClickClaim() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundButton();
 }
 
+void PopupRewardEndGame::OnBackKey() {
+    if (typeDialogReward == TypeDialogReward::END_GAME)
+        OnClickBtnClose();
+    else
+        OnClickClaim();
+}
+
 void PopupRewardEndGame::SetupNextReward() {
     PlayerDataManager* store = Store();
     if (!store) return;

@@ -37,6 +37,9 @@ public:
     void OnRewardedVideo(int x);
     void OnClickBtnClose();
     void OnClickClaim();
+    // Back answers the popup as its visible close control would: no thanks, or the claim.
+    bool ClosesOnBack() const override { return true; }
+    void OnBackKey() override;
     void SetupNextReward();
     void ActiveReward();
 };

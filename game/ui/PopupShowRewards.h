@@ -17,6 +17,7 @@ public:
 
     void Start() override;
     void Show(bool _isShown, bool isHideMain) override;
+    bool ClosesOnBack() const override { return true; }
 
 protected:
     int DefaultShowRateLevel() const override { return kDefaultShowRateLevel; }

@@ -43,6 +43,7 @@ public:
 
     void Show(bool _isShown, bool isHideMain) override;
     void OnBackPressed() override;
+    bool ClosesOnBack() const override { return true; }
     void Init();
     void ActiveContentTab(int idTab);
     void SetupTabBottom(int currentTab, int countTab);

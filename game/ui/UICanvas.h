@@ -26,6 +26,10 @@ public:
     bool IsShow() const { return isShow; }
     virtual void Show(bool _isShown, bool isHideMain);
     virtual void OnBackPressed() { Show(false, true); }
+    // The device's back key (Escape on a keyboard) goes to the front-most shown screen that
+    // closes on it, which then does what its own close control does.
+    virtual bool ClosesOnBack() const { return false; }
+    virtual void OnBackKey() { OnBackPressed(); }
 
     // Queue a callback for the next show / hide; the last one pushed runs first.
     void SetActionOpen(Action action);

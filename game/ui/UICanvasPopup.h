@@ -13,6 +13,8 @@ public:
 
     void Awake() override;
     void OnClickBG();
+    bool ClosesOnBack() const override { return true; }
+    void OnBackKey() override { OnClickBG(); }
 };
 
 }  // namespace game

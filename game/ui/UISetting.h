@@ -37,6 +37,7 @@ public:
 
     void Awake() override;
     void OnBackPressed() override { Close(); }
+    bool ClosesOnBack() const override { return true; }
 
     void Open();
     void Close();

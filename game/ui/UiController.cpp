@@ -1,18 +1,17 @@
 #include "game/ui/UiController.h"
 
-#include "engine/core/Find.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/duel/ForceBar.h"
 #include "game/duel/HeartControll.h"
 #include "game/duel/TapControll.h"
+#include "game/ui/BackNavigation.h"
 #include "game/ui/LuckyWheel.h"
 #include "game/ui/PopupChestKey.h"
 #include "game/ui/PopupRewardEndGame.h"
 #include "game/ui/ShopCharacter.h"
 #include "game/ui/ShopIAP.h"
-#include "game/ui/UICanvasPopup.h"
 #include "game/ui/UiLose.h"
 #include "game/ui/UiMainLobby.h"
 #include "game/ui/UiWin.h"
@@ -20,12 +19,12 @@
 namespace game {
 
 void UiController::Update() {
-    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
-    // Later in the hierarchy is drawn later, so the last shown popup is the front one.
-    UICanvasPopup* front = nullptr;
-    for (UICanvasPopup* popup : engine::FindObjectsOfType<UICanvasPopup>())
-        if (popup->IsShow()) front = popup;
-    if (front) front->OnClickBG();
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) BackNavigation::GoBack();
+}
+
+bool UiController::IsPopupRewardShown() const {
+    const game::PopupRewardEndGame* popup = PopupRewardEndGame.Get();
+    return popup && popup->IsShow();
 }
 
 void UiController::OpenUiLose() {

@@ -52,13 +52,16 @@ public:
     void OpenShopIap();
     // A reward arriving while the popup is open is dropped.
     void OpenPopupReward(const RewardEndGame& reward, TypeDialogReward type);
+    // The claim popup waits for an answer; nothing starts under it.
+    bool IsPopupRewardShown() const;
     void OpenPopupChestKey(const RewardEndGame& reward);
     void OpenLuckyWheel();
     void OpenLoading(bool isLoading);
 
-    // The duel HUD.
-    // On a keyboard, Escape closes the front-most popup as a phone's back button would.
+    // Escape (a phone's back button) closes the front-most screen that closes on it.
     void Update() override;
+
+    // The duel HUD.
     void Init();
     void ShowTapBtn(bool open);
     void ShowHeart(bool isShow);

@@ -27,6 +27,9 @@ public:
 
     void SetWhenLoseEndGame();
     void OnClickBtnRetry();
+    // Back gives up on the revive: the level is retried, as by the retry button.
+    bool ClosesOnBack() const override { return true; }
+    void OnBackKey() override { OnClickBtnRetry(); }
     void OnClickBtnRevive();
 
 private:

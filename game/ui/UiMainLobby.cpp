@@ -143,6 +143,8 @@ void UiMainLobby::Hack() {
 void UiMainLobby::OnClickBtnPlay() {
     GameManager* gm = GameManager::Instance;
     if (!gm || !gm->CurrentLevelManager()) return;  // still loading
+    // A claim popup that opened late waits in front for its answer.
+    if (UiController* ui = Ui(); ui && ui->IsPopupRewardShown()) return;
     gm->StartCurrentLevel();
     Show(false, true);
     PlayButtonSound();

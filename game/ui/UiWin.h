@@ -30,6 +30,9 @@ public:
 
     void Init(int gold);
     void OnClickBtnNoThank();
+    // Back declines the video and collects, as the COLLECT button does.
+    bool ClosesOnBack() const override { return true; }
+    void OnBackKey() override { OnClickBtnNoThank(); }
     void OnClickBtnX3Coin();
     void OnRewardVideo(int x);
 

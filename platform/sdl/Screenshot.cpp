@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FileOutput.h"
 
 namespace platform {
 
@@ -37,30 +38,77 @@ FrameImage Screenshot::ReadFramebuffer(int width, int height) {
     return image;
 }
 
-bool Screenshot::SavePng(const FrameImage& image, const std::string& path) {
-    if (image.empty()) {
-        engine::Debug::LogWarning("screenshot: no frame to save to " + path);
+namespace {
+
+// A growable in-memory file for SDL_image to write the PNG into.
+struct MemoryFile {
+    std::vector<uint8_t> bytes;
+    size_t at = 0;
+};
+
+MemoryFile& Of(SDL_RWops* rw) {
+    return *static_cast<MemoryFile*>(rw->hidden.unknown.data1);
+}
+
+SDL_RWops* OpenMemoryFile(MemoryFile& file) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &file;
+    rw->size = [](SDL_RWops* r) -> Sint64 { return Sint64(Of(r).bytes.size()); };
+    rw->seek = [](SDL_RWops* r, Sint64 offset, int whence) -> Sint64 {
+        MemoryFile& f = Of(r);
+        Sint64 base = whence == RW_SEEK_CUR   ? Sint64(f.at)
+                      : whence == RW_SEEK_END ? Sint64(f.bytes.size())
+                                              : 0;
+        if (base + offset < 0) return -1;
+        f.at = size_t(base + offset);
+        return Sint64(f.at);
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* r, const void* data, size_t size, size_t count) -> size_t {
+        MemoryFile& f = Of(r);
+        const size_t n = size * count;
+        if (f.bytes.size() < f.at + n) f.bytes.resize(f.at + n);
+        std::memcpy(f.bytes.data() + f.at, data, n);
+        f.at += n;
+        return count;
+    };
+    rw->close = [](SDL_RWops* r) -> int {
+        SDL_FreeRW(r);
+        return 0;
+    };
+    return rw;
+}
+
+}  // namespace
+
+bool Screenshot::SavePng(const FrameImage& image, const std::string& path, std::string* error) {
+    auto fail = [&](const std::string& reason) {
+        engine::Debug::LogWarning("screenshot: cannot write " + path + ": " + reason);
+        if (error) *error = reason;
         return false;
-    }
+    };
+    if (image.empty()) return fail("no frame to save");
     std::vector<uint8_t> opaque = image.rgba;
     for (size_t i = 3; i < opaque.size(); i += 4)
         opaque[i] = 255;  // a window has no see-through pixels
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(opaque.data(), image.width, image.height, 32,
                                                               image.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        engine::Debug::LogWarning(std::string("screenshot: ") + SDL_GetError());
-        return false;
-    }
-    std::error_code ec;
-    auto parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!surface) return fail(SDL_GetError());
+    // Encoded in memory, then written with every step checked: the folder is never created, and a
+    // full disk is a failure rather than a truncated picture.
+    MemoryFile png;
+    SDL_RWops* rw = OpenMemoryFile(png);
+    const bool encoded = rw && IMG_SavePNG_RW(surface, rw, 1) == 0;
     SDL_FreeSurface(surface);
-    if (!ok)
-        engine::Debug::LogWarning("screenshot: cannot write " + path + ": " + IMG_GetError());
-    else
-        engine::Debug::Log("screenshot: wrote " + path);
-    return ok;
+    if (!encoded) return fail(std::string("encoding failed: ") + IMG_GetError());
+    std::string reason;
+    if (!engine::FileOutput::Write(path, {reinterpret_cast<const char*>(png.bytes.data()), png.bytes.size()},
+                                   &reason))
+        return fail(reason);
+    engine::Debug::Log("screenshot: wrote " + path);
+    return true;
 }
 
 bool Screenshot::Capture(int width, int height, const std::string& path) {

@@ -21,7 +21,8 @@ class Screenshot {
 public:
     // Reads the frame drawn since the last swap (call before presenting it).
     static FrameImage ReadFramebuffer(int width, int height);
-    static bool SavePng(const FrameImage& image, const std::string& path);
+    // Never creates folders. False with the reason in `error` when the file cannot be written whole.
+    static bool SavePng(const FrameImage& image, const std::string& path, std::string* error = nullptr);
     static bool Capture(int width, int height, const std::string& path);
     // "screenshot-<n>.png" in `dir`, with the first n not yet taken.
     static std::string NextPath(const std::string& dir);

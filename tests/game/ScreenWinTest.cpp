@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "ScreenLoopSupport.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ui/PopupRateGame.h"
 
 namespace game_test {
@@ -152,6 +154,35 @@ TEST_F(ScreenWinTest, ARewardReachedJustBeforeAQuickCollectStillOpensItsPopup) {
     UntilLobby();
     TickSeconds(1.f);
     EXPECT_TRUE(RewardPopup().IsShow());
+}
+
+// COLLECT between 0.5 and 1 s: the popup opens at 1 s, and the next level's lobby comes after it.
+TEST_F(ScreenWinTest, AClaimPopupOpenedBeforeTheLobbyReturnsStaysInFrontUntilAnswered) {
+    Boot();
+    Store().SetProcessReceiveRewardEndGame(2);
+    OpenWin(100);
+    TickSeconds(0.7f);
+    Press(Win().btnCollectGold.Get());
+    UntilLobby();
+    ASSERT_TRUE(RewardPopup().IsShow());
+    EXPECT_TRUE(engine::Canvas::DrawnInFrontOf(*RewardPopup().gameObject(), *Lobby().gameObject()));
+
+    // A tap on PLAY lands on the popup, and the level does not start under it.
+    engine::Button* play = Lobby().BtnPlay();
+    auto* playRect = dynamic_cast<engine::RectTransform*>(play->transform());
+    const engine::GameObject* hit = events_->RaycastObject(playRect->ScreenCenter());
+    for (; hit && hit != RewardPopup().gameObject(); hit = hit->parent()) {
+    }
+    EXPECT_EQ(hit, RewardPopup().gameObject());
+    Lobby().OnClickBtnPlay();
+    Tick();
+    EXPECT_EQ(State(), game::GameState::LOBBY);
+    EXPECT_TRUE(Lobby().IsShow());
+
+    Press(RewardPopup().btnClose.Get());
+    EXPECT_FALSE(RewardPopup().IsShow());
+    Press(play);
+    EXPECT_EQ(State(), game::GameState::IN_GAME);
 }
 
 TEST_F(ScreenWinTest, TheRatingPromptIsOfferedOnceFromItsLevel) {

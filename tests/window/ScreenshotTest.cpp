@@ -74,6 +74,7 @@ protected:
 TEST_F(ScreenshotTest, LastFrameIsWrittenAsAPngTopRowFirst) {
     ASSERT_TRUE(app::WindowLoopAvailable());
     BuildScene();
+    fs::create_directories(dir / "shots");
     std::string path = (dir / "shots" / "lobby.png").string();
     EXPECT_EQ(RunFrames(path, 5), 0);
     EXPECT_EQ(Time::frameCount, 5);
@@ -99,13 +100,24 @@ TEST_F(ScreenshotTest, LastFrameIsWrittenAsAPngTopRowFirst) {
     SDL_FreeSurface(rgba);
 }
 
-TEST_F(ScreenshotTest, UnwritablePathIsAFailureNotACrash) {
+TEST_F(ScreenshotTest, AShotThatCannotBeWrittenWholeFailsAndCreatesNoFolder) {
     BuildScene();
     std::ofstream(dir / "blocker") << "a file, not a folder";
-    Debug::StartCapture();
-    EXPECT_EQ(RunFrames((dir / "blocker" / "shot.png").string(), 2), 1);
-    Debug::StopCapture();
-    EXPECT_TRUE(fs::exists(dir / "blocker"));
+    struct Row {
+        const char* name;
+        std::string path;
+    };
+    const Row rows[] = {{"a file in the way", (dir / "blocker" / "shot.png").string()},
+                        {"a missing folder", (dir / "missing" / "shot.png").string()},
+                        {"a full device", "/dev/full"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Debug::StartCapture();
+        EXPECT_EQ(RunFrames(row.path, 2), 1);
+        Debug::StopCapture();
+    }
+    EXPECT_TRUE(fs::is_regular_file(dir / "blocker"));
+    EXPECT_FALSE(fs::exists(dir / "missing"));
 }
 
 TEST(ScreenshotPathTest, F12ShotsAreNumberedFromOneWithoutOverwriting) {

@@ -1,0 +1,156 @@
+#include "app/CommandLine.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+namespace app {
+namespace {
+
+constexpr const char* kProgram = "morphlet";
+
+struct Refusal {
+    std::string reason;
+};
+
+// The whole text or nothing: no signs, spaces or trailing letters slip through.
+template <typename T>
+std::optional<T> WholeNumber(const std::string& text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    if (text.empty() || text[0] == '+' || text[0] == '-') return std::nullopt;
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+std::optional<double> Decimal(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+uint64_t Seed(const std::string& text) {
+    if (auto v = WholeNumber<uint64_t>(text)) return *v;
+    throw Refusal{fmt::format("--seed needs a whole number from 0 to 2^64-1, not '{}'", text)};
+}
+
+float Skill(const std::string& text) {
+    auto v = Decimal(text);
+    if (!v || *v < 0.0 || *v > 1.0)
+        throw Refusal{
+            fmt::format("--skill needs a number from 0 to 1 (the chance of a passing pad), not '{}'", text)};
+    return float(*v);
+}
+
+// A count that ends the run; 0 would end it before it starts, so it is not taken for "no limit".
+int Count(const std::string& name, const std::string& text, const char* unit) {
+    auto v = WholeNumber<long long>(text);
+    if (v && *v == 0)
+        throw Refusal{
+            fmt::format("{} 0 would stop before the first {}; give 1 or more, or leave {} out for no limit",
+                        name, unit, name)};
+    if (!v || *v > std::numeric_limits<int>::max())
+        throw Refusal{fmt::format("{} needs a whole number of {}s from 1 to {}, not '{}'", name, unit,
+                                  std::numeric_limits<int>::max(), text)};
+    return int(*v);
+}
+
+float Seconds(const std::string& text) {
+    auto v = Decimal(text);
+    if (v && *v == 0.0)
+        throw Refusal{
+            "--max-seconds 0 would stop before the first frame; give more, or leave it out for no limit"};
+    if (!v || *v < 0.0 || *v > 1e9)
+        throw Refusal{
+            fmt::format("--max-seconds needs a number of simulated seconds above 0, not '{}'", text)};
+    return float(*v);
+}
+
+CommandLine Refuse(const std::string& reason) {
+    CommandLine r;
+    r.exitCode = kUsageExitCode;
+    r.err = fmt::format("{}: {}\nRun '{} --help' for the options.\n", kProgram, reason, kProgram);
+    return r;
+}
+
+}  // namespace
+
+CommandLine CommandLine::Parse(int argc, char** argv) {
+    std::vector<std::string> args(argv, argv + argc);
+    return Parse(args);
+}
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+    AppOptions o;
+    std::string seed, skill, levels, maxSeconds, frames;
+    CLI::App cli{"Morphlet: a runner of many forms", kProgram};
+    cli.set_version_flag("--version", std::string(kProgram) + " " + MORPHLET_VERSION);
+    cli.add_option("--data-dir", o.dataDir, "Folder for saves, event logs, caches and morphlet.log")
+        ->type_name("DIR");
+    cli.add_option("--config", o.configPath, "Settings file (config.json); it must exist and parse")
+        ->type_name("FILE");
+    cli.add_option("--seed", seed, "Seed of the game's randomness (0 to 2^64-1; default 1)")->type_name("N");
+    cli.add_flag("--offline", o.offline, "Behave as if there were no network");
+    cli.add_flag("--headless", o.headless, "Run without a window");
+    cli.add_flag("--autoplay", o.autoplay, "Let the built-in pilot play");
+    cli.add_option("--skill", skill, "Pilot's chance of picking a passing pad (0 to 1; default 0.9)")
+        ->type_name("P");
+    cli.add_option("--levels", levels, "Stop after this many finished levels (1 or more)")->type_name("N");
+    cli.add_option("--max-seconds", maxSeconds, "Stop after this many simulated seconds")->type_name("S");
+    cli.add_option("--frames", frames, "Stop after this many frames (1 or more)")->type_name("N");
+    cli.add_option("--report", o.reportPath, "Write a JSON report to FILE, or - for standard output")
+        ->type_name("FILE|-");
+    cli.add_option("--screenshot", o.screenshotPath,
+                   "Write the last frame as a PNG (needs a window; the folder must exist)");
+    cli.add_flag("--verbose", o.verbose, "Print the whole engine log to standard error");
+
+    std::vector<std::string> rest(args.size() > 1 ? args.begin() + 1 : args.end(), args.end());
+    std::reverse(rest.begin(), rest.end());  // CLI11 takes the arguments last first
+    try {
+        cli.parse(rest);
+    } catch (const CLI::ParseError& e) {
+        CommandLine r;
+        if (e.get_exit_code() == 0) {  // --help, --version
+            r.exitCode = 0;
+            r.out = e.what();
+            if (dynamic_cast<const CLI::CallForHelp*>(&e) || dynamic_cast<const CLI::CallForAllHelp*>(&e))
+                r.out = cli.help();
+            if (!r.out.empty() && r.out.back() != '\n') r.out += '\n';
+            return r;
+        }
+        return Refuse(e.what());
+    }
+
+    try {
+        if (cli.count("--seed")) o.seed = Seed(seed);
+        if (cli.count("--skill")) o.skill = Skill(skill);
+        if (cli.count("--levels")) o.levels = Count("--levels", levels, "level");
+        if (cli.count("--frames")) o.frames = Count("--frames", frames, "frame");
+        if (cli.count("--max-seconds")) o.maxSeconds = Seconds(maxSeconds);
+    } catch (const Refusal& refusal) {
+        return Refuse(refusal.reason);
+    }
+    if (cli.count("--config") && o.configPath.empty()) return Refuse("--config needs a file name");
+    if (cli.count("--report") && o.reportPath.empty())
+        return Refuse("--report needs a file name, or - for standard output");
+    if (cli.count("--screenshot") && o.screenshotPath.empty())
+        return Refuse("--screenshot needs a file name");
+    if (o.headless && !o.screenshotPath.empty())
+        return Refuse(
+            "--screenshot draws the game and cannot be used with --headless (leave --headless out: "
+            "without a display it draws offscreen)");
+
+    CommandLine r;
+    r.options = std::move(o);
+    return r;
+}
+
+}  // namespace app

@@ -1,0 +1,113 @@
+// Runs of the application that must refuse or fail out loud: outputs that cannot be written and
+// settings files named on the command line that cannot be used.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/AppOptions.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class AppRunTest : public ::testing::Test {
+protected:
+    AppRunTest() {
+        std::string pattern = (fs::temp_directory_path() / "morphlet-app-XXXXXX").string();
+        if (mkdtemp(pattern.data())) dir_ = pattern;
+    }
+    ~AppRunTest() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    // A few headless frames on this test's data folder and the example settings.
+    app::AppOptions Options() const {
+        app::AppOptions o;
+        o.dataDir = (dir_ / "data").string();
+        o.configPath = (dir_ / "config.json").string();
+        o.headless = true;
+        o.frames = 3;
+        return o;
+    }
+    void WriteConfig(const std::string& text) const { std::ofstream(dir_ / "config.json") << text; }
+
+    // The run's exit code and what it printed on standard error.
+    std::pair<int, std::string> Run(const app::AppOptions& o) {
+        testing::internal::CaptureStderr();
+        const int rc = app::App(o).Run();
+        return {rc, testing::internal::GetCapturedStderr()};
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(AppRunTest, FaultsOfOutputsAndNamedSettingsFailWithTheirReason) {
+    struct Row {
+        const char* name;
+        std::string config;  // written to the named settings file; "-" for none
+        std::string report, screenshot;
+        std::vector<std::string> said;
+    };
+    const std::string missing = (dir_ / "missing").string();
+    const std::string named = (dir_ / "config.json").string();
+    const std::vector<Row> rows = {
+        {"report into a missing folder",
+         "{}",
+         missing + "/r.json",
+         "",
+         {"cannot write the report to " + missing + "/r.json", "does not exist"}},
+        {"report onto a full device",
+         "{}",
+         "/dev/full",
+         "",
+         {"cannot write the report to /dev/full", "space"}},
+        {"screenshot into a missing folder",
+         "{}",
+         "",
+         missing + "/shot.png",
+         {"cannot write the screenshot to " + missing + "/shot.png"}},
+        {"named settings file missing", "-", "", "", {"the settings file " + named + " does not exist"}},
+        {"named settings file broken",
+         "{\n  \"ads\": {\n    \"fill_rate\": 0.5,\n  }\n}",
+         "",
+         "",
+         {"the settings file " + named + " does not parse", "line 4, column 3"}},
+        {"named settings file not an object", "[1, 2]", "", "", {named + " holds no JSON object"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::error_code ec;
+        fs::remove(dir_ / "config.json", ec);
+        if (row.config != "-") WriteConfig(row.config);
+        app::AppOptions o = Options();
+        o.reportPath = row.report;
+        o.screenshotPath = row.screenshot;
+        if (!row.screenshot.empty()) o.headless = false;
+        const auto [rc, said] = Run(o);
+        EXPECT_NE(rc, 0);
+        for (const std::string& part : row.said)
+            EXPECT_NE(said.find(part), std::string::npos) << said;
+        EXPECT_FALSE(fs::exists(missing));
+    }
+}
+
+TEST_F(AppRunTest, AReportOnAWritablePathIsWrittenWhole) {
+    WriteConfig("{}");
+    app::AppOptions o = Options();
+    o.reportPath = (dir_ / "report.json").string();
+    const auto [rc, said] = Run(o);
+    EXPECT_EQ(rc, 0) << said;
+    std::ifstream in(o.reportPath);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("\"frames\": 3"), std::string::npos) << text;
+    // Warnings of the run stay in the data folder's log even with the console off.
+    EXPECT_TRUE(fs::exists(dir_ / "data" / "morphlet.log"));
+}
+
+}  // namespace
