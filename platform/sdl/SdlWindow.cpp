@@ -33,6 +33,8 @@ bool SdlWindow::Open(const WindowOptions& options) {
     // SDL_VIDEODRIVER in the environment wins over our choice.
     const bool forceOffscreen = offscreen_ && !EnvSet("SDL_VIDEODRIVER");
     if (forceOffscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // On a phone the back button then reaches the game as a key (AC_BACK) instead of leaving it.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     int initialised = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (forceOffscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // read at init only; later windows choose again
     if (initialised != 0) {
