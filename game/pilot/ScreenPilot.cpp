@@ -15,6 +15,7 @@
 #include "game/ui/PopupDialogCanvas.h"
 #include "game/ui/PopupRateGame.h"
 #include "game/ui/PopupRewardEndGame.h"
+#include "game/ui/ShownSingleton.h"
 #include "game/ui/UiController.h"
 #include "game/ui/UiLose.h"
 #include "game/ui/UiWin.h"
@@ -25,14 +26,6 @@ namespace {
 
 UiController* Ui() {
     return GameManager::Instance ? GameManager::Instance->UiController() : nullptr;
-}
-
-template <typename T>
-T* ShownSingleton() {
-    // Only an instance already found: looking one up each frame would walk the whole scene.
-    if (!T::Instantiated()) return nullptr;
-    T* instance = T::Instance();
-    return instance && instance->isShow() && instance->gameObject()->activeInHierarchy() ? instance : nullptr;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/ui/PopupDialogCanvas.h"
 #include "game/ui/PopupRateGame.h"
+#include "game/ui/ShownSingleton.h"
 #include "game/ui/UICanvas.h"
 
 namespace game {
@@ -24,14 +25,6 @@ bool IsInside(const engine::GameObject* go, const engine::GameObject* root) {
     for (; go; go = go->parent())
         if (go == root) return true;
     return false;
-}
-
-template <typename T>
-T* ShownSingleton() {
-    // Only an instance already found: a lookup would walk the whole scene.
-    if (!T::Instantiated()) return nullptr;
-    T* instance = T::Instance();
-    return instance && instance->isShow() && instance->gameObject()->activeInHierarchy() ? instance : nullptr;
 }
 
 std::vector<Closable> ShownClosables() {

@@ -1,13 +1,13 @@
 // Runs of the application that must refuse or fail out loud: outputs that cannot be written and
 // settings files named on the command line that cannot be used.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "app/App.h"
 #include "app/AppOptions.h"
 
@@ -17,15 +17,6 @@ namespace fs = std::filesystem;
 
 class AppRunTest : public ::testing::Test {
 protected:
-    AppRunTest() {
-        std::string pattern = (fs::temp_directory_path() / "morphlet-app-XXXXXX").string();
-        if (mkdtemp(pattern.data())) dir_ = pattern;
-    }
-    ~AppRunTest() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-
     // A few headless frames on this test's data folder and the example settings.
     app::AppOptions Options() const {
         app::AppOptions o;
@@ -44,7 +35,8 @@ protected:
         return {rc, testing::internal::GetCapturedStderr()};
     }
 
-    fs::path dir_;
+    test_support::TempDir temp_{"morphlet-app"};
+    const fs::path dir_ = temp_.Path();
 };
 
 TEST_F(AppRunTest, FaultsOfOutputsAndNamedSettingsFailWithTheirReason) {

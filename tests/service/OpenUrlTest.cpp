@@ -1,15 +1,16 @@
 // Opening a web address runs xdg-open; a stand-in on PATH records what it was given.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
 
+#include "TempDir.h"
 #include "engine/net/Application.h"
 
 namespace {
@@ -38,17 +39,11 @@ int Zombies() {
 class OpenUrlTest : public ::testing::Test {
 protected:
     OpenUrlTest() {
-        std::string pattern = (fs::temp_directory_path() / "morphlet-open-XXXXXX").string();
-        if (mkdtemp(pattern.data())) dir_ = pattern;
         const char* path = std::getenv("PATH");
         oldPath_ = path ? path : "";
         setenv("PATH", dir_.c_str(), 1);
     }
-    ~OpenUrlTest() override {
-        setenv("PATH", oldPath_.c_str(), 1);
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
+    ~OpenUrlTest() override { setenv("PATH", oldPath_.c_str(), 1); }
     void InstallOpener() {
         const fs::path opener = dir_ / "xdg-open";
         std::ofstream(opener) << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" << (dir_ / "opened").string()
@@ -66,7 +61,8 @@ protected:
         return done();
     }
 
-    fs::path dir_;
+    test_support::TempDir temp_{"morphlet-open"};
+    const fs::path dir_ = temp_.Path();
     std::string oldPath_;
 };
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "TempDir.h"
 #include "app/SettingsFile.h"
 #include "engine/assets/Settings.h"
 #include "engine/core/Debug.h"
@@ -13,26 +13,17 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class SettingsFileTest : public ::testing::Test {
 protected:
-    SettingsFileTest() {
-        std::string pattern = (fs::temp_directory_path() / "morphlet-settings-XXXXXX").string();
-        if (mkdtemp(pattern.data())) dir_ = pattern;
-        path_ = (dir_ / "config.json").string();
-    }
     ~SettingsFileTest() override {
         engine::Debug::StopCapture();
         engine::Settings::Clear();
         engine::Application::SetIdentifier("");
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
     }
     void Write(const std::string& text) const { std::ofstream(path_) << text; }
 
-    fs::path dir_;
-    std::string path_;
+    test_support::TempDir dir_{"morphlet-settings"};
+    const std::string path_ = dir_.File("config.json");
 };
 
 // The player's file is merged over the example key by key; a wrong-typed value is reported and the
@@ -95,7 +86,7 @@ TEST_F(SettingsFileTest, TheDefaultFileMayBeMissingOrBrokenANamedOneMayNot) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         std::error_code ec;
-        fs::remove(path_, ec);
+        std::filesystem::remove(path_, ec);
         if (row.file) Write(row.file);
         engine::Settings::Clear();
         const std::string error = app::SettingsFile::Load(path_, row.named);
