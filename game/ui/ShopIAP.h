@@ -20,6 +20,7 @@ public:
     void Show(bool isShown, bool isHideMain) override;
     void Init();
     void OnBackPressed() override;
+    bool ClosesOnBack() const override { return true; }
 };
 
 }  // namespace game
