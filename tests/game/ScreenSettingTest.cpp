@@ -113,9 +113,14 @@ TEST_F(ScreenSettingTest, RateUsOpensTheStorePageAndRestoreCallsThePurchaseContr
                           std::string("https://store.example.com/apps/"));
     Boot();
     OpenSettings();
+    // The page is the prefix with the package identifier; without one there is no page to open.
     Press(Settings().btnRateUs.Get());
+    EXPECT_TRUE(opened.empty());
+    ASSERT_TRUE(engine::Application::SetIdentifier("com.example.morphlet"));
+    Press(Settings().btnRateUs.Get());
+    engine::Application::SetIdentifier("");
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], game::PopupRateGame::StoreUrl());
+    EXPECT_EQ(opened[0], "https://store.example.com/apps/com.example.morphlet");
     // Without a store the purchase controller answers that purchasing has not started.
     ASSERT_NE(Manager().IapController(), nullptr);
     engine::Debug::StartCapture();
