@@ -14,42 +14,23 @@
 #include "game/pilot/AutoPilot.h"
 #include "game/ui/UiMainLobby.h"
 #include "game/ui/UiTop.h"
-#include "platform/sdk/LocalSdks.h"
-#include "platform/sdl/WindowSession.h"
-#include "scenario/RunScenario.h"
+#include "window/GameWindowScenario.h"
 
 namespace {
 
 using engine::Vector2;
 using engine::Vector3;
 
-class GameWindowTest : public run_scenario::RunScenario {
+class GameWindowTest : public window_scenario::GameWindowScenario {
 protected:
     void SetUp() override {
         RunScenario::SetUp();
-        // The players' default settings, with ads that close at once: a start-up ad over the
-        // lobby would hide what this looks at.
-        engine::Settings::Load(std::string(MORPHLET_CONTENT_DIR) + "/config.example.json");
-        engine::Settings::Set("ads.instant", true);
-        sdks_ = platform::InstallLocalSdks({dir_, true});
-        platform::SessionOptions options;
-        options.window.offscreen = true;
-        options.window.paceFrames = false;
-        options.audio = false;
-        session_ = std::make_unique<platform::WindowSession>(*engine_);
-        ASSERT_TRUE(session_->Open(options)) << "no offscreen GL context";
+        ASSERT_NO_FATAL_FAILURE(OpenGameWindow());
         ASSERT_EQ(engine::Screen::width, 540);
         ASSERT_EQ(engine::Screen::height, 960);
         SpendTodaysSpins();
         BootGame();
         game::AutoPilot::Install(*finger_, {1.f, seed_});
-    }
-
-    void TearDown() override {
-        session_.reset();  // gives the engine its headless back ends again
-        RunScenario::TearDown();
-        sdks_.reset();
-        engine::Settings::Clear();
     }
 
     // Frames until `done` holds; the picture of the frame at which it did.
@@ -193,8 +174,6 @@ protected:
         EXPECT_LT(at.y, 900.f) << where;
     }
 
-    std::unique_ptr<platform::LocalSdks> sdks_;
-    std::unique_ptr<platform::WindowSession> session_;
     int dumps_ = 0;
 };
 

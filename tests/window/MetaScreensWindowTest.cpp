@@ -12,34 +12,18 @@
 #include "game/ui/PopupChestKey.h"
 #include "game/ui/PopupRewardEndGame.h"
 #include "game/ui/UISetting.h"
-#include "platform/sdk/LocalSdks.h"
 #include "platform/sdl/Screenshot.h"
-#include "platform/sdl/WindowSession.h"
-#include "scenario/RunScenario.h"
+#include "window/GameWindowScenario.h"
 
 namespace {
 
-class MetaScreensWindowTest : public run_scenario::RunScenario {
+class MetaScreensWindowTest : public window_scenario::GameWindowScenario {
 protected:
     void SetUp() override {
         RunScenario::SetUp();
-        engine::Settings::Load(std::string(MORPHLET_CONTENT_DIR) + "/config.example.json");
-        engine::Settings::Set("ads.instant", true);
-        sdks_ = platform::InstallLocalSdks({dir_, true});
-        platform::SessionOptions options;
-        options.window.offscreen = true;
-        options.window.paceFrames = false;
-        options.audio = false;
-        session_ = std::make_unique<platform::WindowSession>(*engine_);
-        ASSERT_TRUE(session_->Open(options)) << "no offscreen GL context";
+        ASSERT_NO_FATAL_FAILURE(OpenGameWindow());
         BootGame();
         TickSeconds(6.f);  // the start-up overlay fades
-    }
-    void TearDown() override {
-        session_.reset();
-        RunScenario::TearDown();
-        sdks_.reset();
-        engine::Settings::Clear();
     }
     static game::UiController& Ui() { return *Manager().UiController(); }
 
@@ -57,9 +41,6 @@ protected:
             }
         return int(colours.size());
     }
-
-    std::unique_ptr<platform::LocalSdks> sdks_;
-    std::unique_ptr<platform::WindowSession> session_;
 };
 
 TEST_F(MetaScreensWindowTest, WheelChestsAndSettingsAreDrawn) {

@@ -16,12 +16,10 @@
 #include "game/ui/UiLose.h"
 #include "game/ui/UiMainLobby.h"
 #include "game/ui/UiWin.h"
-#include "platform/sdk/LocalSdks.h"
 #include "platform/sdl/Screenshot.h"
-#include "platform/sdl/WindowSession.h"
-#include "scenario/RunScenario.h"
 #include "support/PromoServer.h"
 #include "support/TempDir.h"
+#include "window/GameWindowScenario.h"
 
 namespace {
 
@@ -32,7 +30,7 @@ std::string ReadAll(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-class PromoWindowTest : public run_scenario::RunScenario {
+class PromoWindowTest : public window_scenario::GameWindowScenario {
 protected:
     void SetUp() override {
         RunScenario::SetUp();
@@ -45,27 +43,17 @@ protected:
                                                     {"blockbakery.jpg", ReadAll(folder / "blockbakery.jpg")},
                                                     {"tinytides.mp4", ReadAll(folder / "tinytides.mp4")}});
 
-        engine::Settings::Load(std::string(MORPHLET_CONTENT_DIR) + "/config.example.json");
-        engine::Settings::Set("ads.instant", true);  // no start-up ad over the lobby
-        engine::Settings::Set("servers.promotion", server_.Base());
-        engine::Application::persistentDataPath = dir_;
-        engine::Application::SetReachabilityOverride(
-            [] { return engine::NetworkReachability::ReachableViaLocalAreaNetwork; });
-        sdks_ = platform::InstallLocalSdks({dir_, true});
-        platform::SessionOptions options;
-        options.window.offscreen = true;
-        options.window.paceFrames = false;
-        options.audio = false;
-        session_ = std::make_unique<platform::WindowSession>(*engine_);
-        ASSERT_TRUE(session_->Open(options)) << "no offscreen GL context";
+        ASSERT_NO_FATAL_FAILURE(OpenGameWindow([&] {
+            engine::Settings::Set("servers.promotion", server_.Base());
+            engine::Application::persistentDataPath = dir_;
+            engine::Application::SetReachabilityOverride(
+                [] { return engine::NetworkReachability::ReachableViaLocalAreaNetwork; });
+        }));
         BootGame();
         TickSeconds(6.f);  // the loading overlay fades
     }
     void TearDown() override {
-        session_.reset();
-        RunScenario::TearDown();
-        sdks_.reset();
-        engine::Settings::Clear();
+        GameWindowScenario::TearDown();
         engine::Application::persistentDataPath.clear();
     }
 
@@ -125,8 +113,6 @@ protected:
 
     test_support::TempDir maker_{"morphlet-maker"};
     test_support::PromoServer server_;
-    std::unique_ptr<platform::LocalSdks> sdks_;
-    std::unique_ptr<platform::WindowSession> session_;
 };
 
 TEST_F(PromoWindowTest, TheWinScreenShowsThePanelWithAPlayingVideoUnderItsButtons) {

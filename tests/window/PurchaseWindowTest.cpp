@@ -11,36 +11,20 @@
 #include "game/ui/ShopIAP.h"
 #include "game/ui/UiMainLobby.h"
 #include "platform/sdk/LocalPurchasingSdk.h"
-#include "platform/sdk/LocalSdks.h"
 #include "platform/sdk/StoreDialog.h"
 #include "platform/sdk/api/PlatformSdks.h"
 #include "platform/sdl/Screenshot.h"
-#include "platform/sdl/WindowSession.h"
-#include "scenario/RunScenario.h"
+#include "window/GameWindowScenario.h"
 
 namespace {
 
-class PurchaseWindowTest : public run_scenario::RunScenario {
+class PurchaseWindowTest : public window_scenario::GameWindowScenario {
 protected:
     void SetUp() override {
         RunScenario::SetUp();
-        engine::Settings::Load(std::string(MORPHLET_CONTENT_DIR) + "/config.example.json");
-        engine::Settings::Set("ads.instant", true);  // no start-up ad over the lobby
-        sdks_ = platform::InstallLocalSdks({dir_, true});
-        platform::SessionOptions options;
-        options.window.offscreen = true;
-        options.window.paceFrames = false;
-        options.audio = false;
-        session_ = std::make_unique<platform::WindowSession>(*engine_);
-        ASSERT_TRUE(session_->Open(options)) << "no offscreen GL context";
+        ASSERT_NO_FATAL_FAILURE(OpenGameWindow());
         BootGame();
         TickSeconds(6.f);  // the loading overlay fades
-    }
-    void TearDown() override {
-        session_.reset();
-        RunScenario::TearDown();
-        sdks_.reset();
-        engine::Settings::Clear();
     }
 
     void Click(engine::Selectable* widget) {
@@ -63,9 +47,6 @@ protected:
         return image;
     }
     static int Gold() { return Manager().PlayerDataManager()->GetGold(); }
-
-    std::unique_ptr<platform::LocalSdks> sdks_;
-    std::unique_ptr<platform::WindowSession> session_;
 };
 
 TEST_F(PurchaseWindowTest, TheShopShowsStorePricesAndTheDialogBuysInFrontOfIt) {

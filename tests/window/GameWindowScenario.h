@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/assets/Settings.h"
+#include "platform/sdk/LocalSdks.h"
+#include "platform/sdl/WindowSession.h"
+#include "scenario/RunScenario.h"
+
+namespace window_scenario {
+
+// The whole game in an offscreen window, on the players' default settings with ads that close at
+// once: a start-up ad over the lobby would hide what the tests look at.
+class GameWindowScenario : public run_scenario::RunScenario {
+protected:
+    // `configure` changes settings after the defaults are loaded and before the SDKs read them.
+    // Call through ASSERT_NO_FATAL_FAILURE: a machine without an offscreen GL context fails here.
+    void OpenGameWindow(const std::function<void()>& configure = {}) {
+        engine::Settings::Load(std::string(MORPHLET_CONTENT_DIR) + "/config.example.json");
+        engine::Settings::Set("ads.instant", true);
+        if (configure) configure();
+        sdks_ = platform::InstallLocalSdks({dir_, true});
+        platform::SessionOptions options;
+        options.window.offscreen = true;
+        options.window.paceFrames = false;
+        options.audio = false;
+        session_ = std::make_unique<platform::WindowSession>(*engine_);
+        ASSERT_TRUE(session_->Open(options)) << "no offscreen GL context";
+    }
+    void TearDown() override {
+        session_.reset();  // gives the engine its headless back ends again
+        RunScenario::TearDown();
+        sdks_.reset();
+        engine::Settings::Clear();
+    }
+
+    std::unique_ptr<platform::LocalSdks> sdks_;
+    std::unique_ptr<platform::WindowSession> session_;
+};
+
+}  // namespace window_scenario
