@@ -11,7 +11,9 @@
 
 namespace engine {
 
-Collider::Collider(Vector3 center) : center_(center) {}
+uint64_t Collider::nextBorn_ = 0;
+
+Collider::Collider(Vector3 center) : center_(center), born_(nextBorn_++) {}
 
 Collider::~Collider() {
     if (world_) world_->Leave(this);

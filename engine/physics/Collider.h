@@ -59,6 +59,8 @@ private:
     // Physics state, kept by the world while the collider is in it.
     PhysicsWorld* world_ = nullptr;
     uint32_t serial_ = 0;  // new on every join, so a pair seen again after a leave is a new pair
+    uint64_t born_;        // creation order, kept across leaves and joins: breaks ties between contacts
+    static uint64_t nextBorn_;
     Role role_ = Role::None;
     bool dirty_ = false;
     std::unique_ptr<btConvexShape> shape_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -13,11 +14,25 @@ namespace {
 bool ByKey(const auto& x, const auto& y) {
     return x.key < y.key;
 }
+
+// Sweep fractions of two movers side by side differ in their last bits: a step is cut into moments
+// this fine, and contacts in one moment count as met together.
+int64_t Moment(float fraction) {
+    return int64_t(std::floor(double(fraction) * 4096.0));
+}
 }  // namespace
 
 TriggerTracker::Pair TriggerTracker::MakePair(Collider* a, Collider* b, float fraction) {
     if (a->serial_ > b->serial_) std::swap(a, b);
     return {(uint64_t(a->serial_) << 32) | b->serial_, a, b, a->serial_, b->serial_, fraction};
+}
+
+TriggerTracker::Event TriggerTracker::MakeEvent(const Pair& p, bool enter, float order) {
+    // A collider gone since the last step sorts anywhere: its events are dropped on delivery.
+    uint64_t bornA = 0, bornB = 0;
+    if (const Collider* a = p.a.Get()) bornA = a->born_;
+    if (const Collider* b = p.b.Get()) bornB = b->born_;
+    return {p.a, p.b, p.serialA, p.serialB, enter, order, std::min(bornA, bornB), std::max(bornA, bornB)};
 }
 
 void TriggerTracker::AddOverlap(Collider* a, Collider* b) {
@@ -63,17 +78,23 @@ void TriggerTracker::CollectEvents() {
     events_.clear();
     // Pairs that ended: they separated before anything new was reached.
     for (const Pair& p : pairs_)
-        if (!has(current_, p.key)) events_.push_back({p.a, p.b, p.serialA, p.serialB, false, -1.f});
+        if (!has(current_, p.key)) events_.push_back(MakeEvent(p, false, -1.f));
     for (const Pair& p : current_)
-        if (!has(pairs_, p.key)) events_.push_back({p.a, p.b, p.serialA, p.serialB, true, sweptAt(p.key)});
+        if (!has(pairs_, p.key)) events_.push_back(MakeEvent(p, true, sweptAt(p.key)));
     // Passed through within the step: in and out, in the order they were met.
     for (const Pair& p : sweeps_) {
         if (has(pairs_, p.key) || has(current_, p.key)) continue;
-        events_.push_back({p.a, p.b, p.serialA, p.serialB, true, p.fraction});
-        events_.push_back({p.a, p.b, p.serialA, p.serialB, false, p.fraction});
+        events_.push_back(MakeEvent(p, true, p.fraction));
+        events_.push_back(MakeEvent(p, false, p.fraction));
     }
-    std::stable_sort(events_.begin(), events_.end(),
-                     [](const Event& x, const Event& y) { return x.order < y.order; });
+    // Contacts met at the same moment go in creation order, not join order: a collider that rejoined
+    // (rebuilt, re-enabled) keeps its place, so of two movers reaching one trigger together the one
+    // made first (the player's runner before the bot) is served first every time.
+    std::stable_sort(events_.begin(), events_.end(), [](const Event& x, const Event& y) {
+        if (Moment(x.order) != Moment(y.order)) return Moment(x.order) < Moment(y.order);
+        if (x.firstBorn != y.firstBorn) return x.firstBorn < y.firstBorn;
+        return x.lastBorn < y.lastBorn;
+    });
 
     pairs_.swap(current_);
     current_.clear();

@@ -39,9 +39,12 @@ private:
         uint32_t serialA, serialB;
         bool enter;
         float order;
+        // Creation order of the pair's older and younger collider, for contacts met at the same moment.
+        uint64_t firstBorn, lastBorn;
     };
 
     static Pair MakePair(Collider* a, Collider* b, float fraction);
+    static Event MakeEvent(const Pair& p, bool enter, float order);
     void CollectEvents();
     void Deliver(const Event& e);
     static bool StillIn(const Handle<Collider>& h, uint32_t serial);

@@ -232,6 +232,9 @@ void AutoPilot::InRun(GameController& level, MorphletController& runner) {
             const RunnerPace pace{mover->Speed * mover->SpeedBooster,
                                   std::fabs(config.ControlLimit) * config.SpeedTouch};
             x = SpeedUpChaseX(*section, p, targetX_, section->LootParent->transform()->position().z, pace);
+            // A speed-up behind a hazard is not worth the detour.
+            if (x != targetX_ && HazardDodgeX(*section, p, x, std::fabs(right->position().x)) != x)
+                x = targetX_;
         }
         x = HazardDodgeX(*section, p, x, std::fabs(right->position().x));
     }

@@ -335,5 +335,40 @@ TEST_F(PhysicsScene, DestroyingItselfFromOnTriggerEnterStopsItsCallbacks) {
     EXPECT_TRUE(logs["C1"].empty());
 }
 
+// ---------------------------------------------------------------- ties
+
+// Two movers side by side reach one pad in the same step at the same point of their move. The one
+// made first is served first, however often either has left and rejoined the world since.
+TEST_F(PhysicsScene, SimultaneousContactsGoInCreationOrder) {
+    struct Case {
+        const char* name;
+        const char* rejoins;  // the mover whose collider leaves and comes back before the pad
+    };
+    for (const Case& c :
+         {Case{"no_rejoin", ""}, Case{"first_rejoins", "First"}, Case{"second_rejoins", "Second"}}) {
+        GameObject* first = Box("First", {-1, 0, 0}, {1, 1, 1}, true);
+        GameObject* second = Box("Second", {1, 0, 0}, {1, 1, 1}, true);
+        GameObject* pad = Box("Pad", {0, 0, 4}, {6, 2, 0.2f}, false);
+        for (GameObject* mover : {first, second}) {
+            MakeKinematic(mover);
+            mover->AddComponent<Walker>(5.f);
+        }
+        Steps(2);
+        if (GameObject* g = GameObject::Find(c.rejoins)) {
+            DisableCollider(g);
+            Steps(1);
+            EnableCollider(g);
+        }
+        Run(1.f);
+
+        const Log& met = logs["Pad"];
+        ASSERT_EQ(met.size(), 4u) << c.name;
+        EXPECT_EQ(Log(met.begin(), met.begin() + 2), (Log{"enter First", "enter Second"})) << c.name;
+        for (GameObject* g : {first, second, pad})
+            Object::DestroyImmediate(g);
+        logs.clear();
+    }
+}
+
 }  // namespace
 }  // namespace physics_test
