@@ -29,7 +29,7 @@ using engine::Vector2;
 
 constexpr int kTopBarSortingOrder = 10;  // over the screens, under the popups
 constexpr float kTopBarHeight = 150.f;
-const Color kGold{1.f, 0.84f, 0.3f, 1.f};
+using content::kGold;
 
 // A round side button of the lobby with an icon above its caption.
 engine::Button* SideButton(const std::string& name, engine::Transform* parent, const std::string& caption,

@@ -36,8 +36,8 @@ using content::UiStretch;
 using engine::Color;
 using engine::Vector2;
 
-const Color kGold{1.f, 0.84f, 0.3f, 1.f};
-const Color kInk{0.16f, 0.18f, 0.26f, 1.f};
+using content::kGold;
+using content::kInk;
 constexpr float kWheelRadius = 420.f;
 constexpr float kBarWidth = 700.f;
 constexpr int kChests = 9;

@@ -27,8 +27,8 @@ using engine::Color;
 
 constexpr int kRateSortingOrder = 45;  // over the screens and the top bar, under the message popups
 constexpr float kIconScale = 1.6f;     // icons at native size read too small on the 1080-wide canvas
-const Color kGold{1.f, 0.84f, 0.3f, 1.f};
-const Color kInk{0.16f, 0.18f, 0.26f, 1.f};
+using content::kGold;
+using content::kInk;
 
 }  // namespace
 

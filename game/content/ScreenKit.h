@@ -16,6 +16,10 @@ class Transform;
 
 namespace game::content {
 
+// The palette the screens share: headline gold and dark ink for text on light panels.
+inline const engine::Color kGold{1.f, 0.84f, 0.3f, 1.f};
+inline const engine::Color kInk{0.16f, 0.18f, 0.26f, 1.f};
+
 // Small pieces the screens are laid out with, on the 1080 × 1920 portrait canvas. Anchors are
 // fractions of the parent's rectangle, sizes canvas units.
 

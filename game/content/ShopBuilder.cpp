@@ -40,8 +40,8 @@ using engine::Vector2;
 
 const Color kFrame{0.17f, 0.19f, 0.3f, 1.f};
 const Color kPanel{0.24f, 0.27f, 0.42f, 1.f};
-const Color kInk{0.16f, 0.18f, 0.26f, 1.f};
-const Color kGold{1.f, 0.84f, 0.3f, 1.f};
+using content::kInk;
+using content::kGold;
 
 // The window on the stage, in fractions of the screen.
 constexpr float kWindowLeft = 0.24f, kWindowRight = 0.76f, kWindowBottom = 0.47f, kWindowTop = 0.74f;

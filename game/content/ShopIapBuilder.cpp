@@ -23,7 +23,7 @@ using content::UiLabel;
 using engine::Color;
 using engine::Vector2;
 
-const Color kGold{1.f, 0.84f, 0.3f, 1.f};
+using content::kGold;
 const Color kCard{0.16f, 0.18f, 0.3f, 0.96f};
 
 std::string PackName(const DataShopIap& data, IdPack id) {

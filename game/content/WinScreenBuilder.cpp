@@ -28,7 +28,7 @@ using content::UiLabel;
 using content::UiStretch;
 using engine::Color;
 
-const Color kGold{1.f, 0.84f, 0.3f, 1.f};
+using content::kGold;
 
 // The reward block: the icon drawn dim in full and bright up to the progress, the bar and its
 // percentage, and the coins that replace an owned item.
