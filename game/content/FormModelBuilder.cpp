@@ -1,9 +1,12 @@
 #include "game/content/FormModelBuilder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Quaternion.h"
 #include "engine/core/Transform.h"
 #include "game/content/ContentKit.h"
 #include "game/run/AttackMorphlet.h"
@@ -42,15 +45,23 @@ const FormLook kLooks[kTypeMorphletCount] = {
     {Hex("#2E5E3A"), Hex("#C8D84A"), FormMove::Attack},  // Thornback
 };
 
-const engine::Color kIconDisc = Hex("#F2EEE6");
+const engine::Color kIconDisc = Hex("#FBF8F0");
+const engine::Color kIconDiscDark = Hex("#2B3040");
+const engine::Color kGlove = Hex("#E0312B");
+const engine::Color kCuff = Hex("#FFFFFF");
+
+// The largest an icon's model may be on its disc, in pad units.
+constexpr float kIconWidth = 2.7f;
+constexpr float kIconHeight = 2.5f;
+constexpr float kIconMaxScale = 1.4f;
 
 // Parts in model units: the model stands on y = 0 and is about 2 tall and 1.2 wide.
 std::vector<Piece> PiecesOf(TypeMorphlet form) {
     using P = PrimitiveType;
     switch (form) {
         case TypeMorphlet::Egg:
-            return {{P::Sphere, {0, 0.75f, 0}, {1.1f, 1.5f, 1.1f}, false},
-                    {P::Sphere, {0, 0.9f, 0.45f}, {0.5f, 0.35f, 0.3f}, true}};
+            return {{P::Sphere, {0, 0.85f, 0}, {1.2f, 1.7f, 1.2f}, false},
+                    {P::Sphere, {0, 1.f, 0.5f}, {0.55f, 0.38f, 0.3f}, true}};
         case TypeMorphlet::WereWolf:
             return {{P::Capsule, {0, 1.f, 0}, {1.f, 0.55f, 0.8f}, false},
                     {P::Cube, {-0.3f, 2.f, 0}, {0.22f, 0.4f, 0.2f}, true},
@@ -88,8 +99,8 @@ std::vector<Piece> PiecesOf(TypeMorphlet form) {
         case TypeMorphlet::Bird:
             return {{P::Sphere, {0, 0.9f, 0}, {1.f, 1.f, 1.f}, false},
                     {P::Cube, {0, 1.f, 0.6f}, {0.2f, 0.2f, 0.4f}, true},
-                    {P::Cube, {-0.8f, 1.f, 0}, {0.8f, 0.1f, 0.5f}, false},
-                    {P::Cube, {0.8f, 1.f, 0}, {0.8f, 0.1f, 0.5f}, false}};
+                    {P::Cube, {-0.85f, 1.15f, 0}, {0.8f, 0.45f, 0.14f}, false},
+                    {P::Cube, {0.85f, 1.15f, 0}, {0.8f, 0.45f, 0.14f}, false}};
         case TypeMorphlet::Soulmage:
             return {{P::Capsule, {0, 1.f, 0}, {0.7f, 0.6f, 0.7f}, false},
                     {P::Cylinder, {0, 2.1f, 0}, {0.9f, 0.04f, 0.9f}, true},
@@ -211,12 +222,56 @@ BaseMorphlet* BuildFormModel(TypeMorphlet form, engine::Transform* parent, bool 
     return model;
 }
 
-// A pad holds a picture of every form, so it keeps to the body and one more part.
+// A pad shows the whole form standing before an upright disc ringed in its colour, so a player
+// tells the pads apart by shape and colour from far down the track.
 void BuildFormIcon(TypeMorphlet form, engine::Transform* parent, float scale) {
-    // The pad's tile has the form's own colour: on it the icon would melt away.
-    content::Part("IconDisc", PrimitiveType::Cylinder, parent, {0.f, 0.12f, 0.f},
-                  {2.6f * scale, 0.02f, 2.6f * scale}, kIconDisc);
-    BuildPieces(form, parent, scale, 2);
+    const FormLook& look = LookOf(form);
+    content::Part("IconGround", PrimitiveType::Cylinder, parent, {0.f, 0.12f, 0.f},
+                  {2.6f * scale, 0.02f, 2.6f * scale}, look.main);
+    content::Part("IconGroundInner", PrimitiveType::Cylinder, parent, {0.f, 0.14f, 0.f},
+                  {2.2f * scale, 0.02f, 2.2f * scale}, kIconDisc);
+    const engine::Quaternion upright = engine::Quaternion::Euler(90.f, 0.f, 0.f);
+    const float discY = 1.9f * scale;
+    content::Part("IconRing", PrimitiveType::Cylinder, parent, {0.f, discY, 0.9f * scale},
+                  {3.2f * scale, 0.05f, 3.2f * scale}, look.main)
+        ->transform()
+        ->SetLocalRotation(upright);
+    // A light body stands out on a dark disc, a dark one on a light disc.
+    const engine::Color& m = look.main;
+    const engine::Color disc = 0.3f * m.r + 0.59f * m.g + 0.11f * m.b > 0.6f ? kIconDiscDark : kIconDisc;
+    content::Part("IconDisc", PrimitiveType::Cylinder, parent, {0.f, discY, 0.82f * scale},
+                  {2.7f * scale, 0.05f, 2.7f * scale}, disc)
+        ->transform()
+        ->SetLocalRotation(upright);
+
+    float width = 0.f;
+    float height = 0.f;
+    for (const Piece& piece : PiecesOf(form)) {
+        width = std::max(width, 2.f * (std::abs(piece.position.x) + piece.scale.x * 0.5f));
+        height = std::max(height, piece.position.y + piece.scale.y * 0.5f);
+    }
+    const float fit =
+        std::min({kIconMaxScale, kIconWidth / std::max(width, 0.1f), kIconHeight / std::max(height, 0.1f)});
+    // Stood before the middle of the disc, so the disc frames the whole silhouette.
+    const float lift = std::max(0.2f, discY - 0.5f * height * fit * scale);
+    engine::GameObject* model = content::Node("IconModel", parent, {0.f, lift, 0.f});
+    BuildPieces(form, model->transform(), fit * scale);
+}
+
+engine::GameObject* BuildFighterGear(engine::Transform* parent) {
+    engine::GameObject* gear = content::Node("FighterGear", parent);
+    for (float side : {-1.f, 1.f}) {
+        content::Part("Glove", PrimitiveType::Sphere, gear->transform(), {side * 0.78f, 0.95f, 0.55f},
+                      {0.6f, 0.6f, 0.6f}, kGlove);
+        content::Part("Cuff", PrimitiveType::Cylinder, gear->transform(), {side * 0.78f, 0.95f, 0.22f},
+                      {0.42f, 0.08f, 0.42f}, kCuff)
+            ->transform()
+            ->SetLocalRotation(engine::Quaternion::Euler(90.f, 0.f, 0.f));
+    }
+    content::Part("Headband", PrimitiveType::Cylinder, gear->transform(), {0.f, 1.45f, 0.f},
+                  {1.06f, 0.12f, 1.06f}, kGlove);
+    gear->SetActive(false);
+    return gear;
 }
 
 }  // namespace game

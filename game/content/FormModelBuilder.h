@@ -5,8 +5,9 @@
 #include "game/run/TypeMorphlet.h"
 
 namespace engine {
+class GameObject;
 class Transform;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -31,8 +32,11 @@ const engine::AnimatorControllerPtr& SharedFormController();
 // Inactive unless `active`.
 BaseMorphlet* BuildFormModel(TypeMorphlet form, engine::Transform* parent, bool active);
 
-// The small picture of a form on a loot pad: its body and first part at a smaller scale on a light
-// disc, no components beyond the renderers.
+// The picture of a form on a loot pad: the whole form, fitted to the pad, before an upright light
+// disc ringed in the form's colour; renderers only.
 void BuildFormIcon(TypeMorphlet form, engine::Transform* parent, float scale);
+
+// Gloves and a headband in model units, inactive: what the runner wears in the duel.
+engine::GameObject* BuildFighterGear(engine::Transform* parent);
 
 }  // namespace game

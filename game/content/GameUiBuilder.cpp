@@ -14,6 +14,7 @@
 #include "game/content/LoseScreenBuilder.h"
 #include "game/content/MetaScreensBuilder.h"
 #include "game/content/RewardPopupBuilder.h"
+#include "game/content/RunCuesBuilder.h"
 #include "game/content/ShopBuilder.h"
 #include "game/content/ShopIapBuilder.h"
 #include "game/content/WinScreenBuilder.h"
@@ -101,6 +102,7 @@ GameUi BuildGameUi() {
     Rect(stick)->SetSizeDelta({360.f, 360.f});
     stick->AddComponent<engine::Joystick>();
     controller->ObjJoyStick = stick;
+    BuildRunCues(canvas->transform());
 
     // The level loop's screens; a screen shown moves in front of the others.
     controller->UiMainLobby = BuildLobby(canvas->transform());

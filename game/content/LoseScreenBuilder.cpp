@@ -27,6 +27,10 @@ UiLose* BuildLoseScreen(engine::Transform* canvas) {
     auto* lose = go->AddComponent<UiLose>();
     engine::Transform* root = go->transform();
     UiLabel(UiBox("Title", root, {0.5f, 0.8f}, {1000.f, 200.f}), "OOPS!", 140);
+    engine::Text* cue =
+        UiLabel(UiBox("TxtCue", root, {0.5f, 0.705f}, {1040.f, 120.f}), "", 58, content::kGold);
+    cue->gameObject()->SetActive(false);
+    lose->txtCue = cue;
 
     // The revive button is the disc; the ring over it fills as the time runs out.
     engine::GameObject* revive = UiBox("BtnSkipLevel", root, {0.5f, 0.52f}, {500.f, 500.f});

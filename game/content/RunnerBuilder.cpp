@@ -13,10 +13,12 @@
 #include "game/run/BaseMorphlet.h"
 #include "game/run/BotMorphletController.h"
 #include "game/run/BotMorphletMover.h"
+#include "game/run/DeathBurst.h"
 #include "game/run/MorphletCollider.h"
 #include "game/run/MorphletController.h"
 #include "game/run/MorphletLooter.h"
 #include "game/run/MorphletMover.h"
+#include "game/run/RunnerLook.h"
 #include "game/run/SkinCharacterController.h"
 #include "game/run/Tags.h"
 
@@ -66,6 +68,10 @@ Racer<Controller, Mover> BuildRacer(const char* name, const char* tag, engine::T
         BaseMorphlet* model = BuildFormModel(TypeMorphlet(form), models->transform(), form == 0);
         runner->morphletDict.push_back({TypeMorphlet(form), model, engine::Vector3::zero()});
     }
+    auto* look = models->AddComponent<RunnerLook>();
+    look->runner = runner;
+    look->fighterGear = BuildFighterGear(models->transform());
+    models->transform()->SetLocalScale(engine::Vector3::one() * look->visualScale);
 
     engine::GameObject* trigger = content::Node("Collider", go->transform());
     content::TriggerBox(trigger, tag, kBodySize, kBodyCenter);
@@ -78,14 +84,31 @@ Racer<Controller, Mover> BuildRacer(const char* name, const char* tag, engine::T
     auto effect = [&](const char* fxName, const char* colour, engine::Vector3 at) {
         return content::Effect(fxName, go->transform(), at, content::Hex(colour), 24)->gameObject();
     };
-    runner->effectTransfigure = effect("FxTransfigure", "#FFF2A0", {0.f, 1.f, 0.f});
-    runner->effectHit = effect("FxHit", "#FF5030", {0.f, 1.f, 0.5f});
+    runner->effectTransfigure = effect("FxTransfigure", "#FFF2A0", {0.f, 2.f, 0.f});
+    runner->effectHit = effect("FxHit", "#FF5030", {0.f, 2.f, 1.f});
     runner->effectRevial = effect("FxRevival", "#80FFB0", {0.f, 0.5f, 0.f});
     looter->FxSword =
-        content::Effect("FxSword", go->transform(), {0.8f, 1.2f, 0.f}, content::Hex("#D0E0FF"), 8, true);
+        content::Effect("FxSword", go->transform(), {1.6f, 2.4f, 0.f}, content::Hex("#D0E0FF"), 8, true);
     looter->FxSlow =
-        content::Effect("FxSlow", go->transform(), {0.f, 2.2f, 0.f}, content::Hex("#8080A0"), 8, true);
+        content::Effect("FxSlow", go->transform(), {0.f, 4.4f, 0.f}, content::Hex("#8080A0"), 8, true);
     return {runner, mover};
+}
+
+// Bright shards and a ground ring, thrown when the runner dies.
+void BuildDeathBurst(MorphletController* runner) {
+    engine::GameObject* fx = content::Node("FxDeath", runner->transform());
+    auto* burst = fx->AddComponent<DeathBurst>();
+    burst->runner = runner;
+    engine::GameObject* shards = content::Node("Shards", fx->transform());
+    const char* colours[] = {"#FFFFFF", "#FFD23F", "#FF6B35", "#E0312B"};
+    constexpr int kShards = 14;
+    for (int i = 0; i < kShards; ++i)
+        content::Part("Shard", i % 2 ? engine::PrimitiveType::Cube : engine::PrimitiveType::Sphere,
+                      shards->transform(), {0.f, 1.5f, 0.f}, {0.5f, 0.5f, 0.5f},
+                      content::Hex(colours[i % 4]));
+    burst->shards = shards;
+    burst->ring = content::Part("Ring", engine::PrimitiveType::Cylinder, fx->transform(), {0.f, 0.1f, 0.f},
+                                {1.f, 0.04f, 1.f}, content::Hex("#FFF2C0"));
 }
 
 }  // namespace
@@ -111,6 +134,7 @@ MorphletController* BuildRunner(engine::Transform* parent, engine::Vector3 posit
                                      "Morphlet", Tags::PLAYER, parent, position, config, blockL, blockR)
                                      .controller;
     runner->skinInGame = AddSkin(runner->transform()->Find("Models"));
+    BuildDeathBurst(runner);
     return runner;
 }
 

@@ -136,7 +136,7 @@ private:
                             {2.4f, TrackLayout::kTriggerHeight, 1.2f});
         Part("Tile", PrimitiveType::Cube, visual->transform(), {0.f, 0.05f, 0.f}, {2.4f, 0.1f, 2.4f},
              LookOf(type).main);
-        BuildFormIcon(type, visual->transform(), 0.7f);
+        BuildFormIcon(type, visual->transform(), 1.f);
         visual->SetActive(false);
     }
 

@@ -5,6 +5,7 @@
 #include "game/flow/GameManager.h"
 #include "game/run/GameController.h"
 #include "game/run/MorphletController.h"
+#include "game/run/MorphletMover.h"
 
 namespace game {
 
@@ -76,10 +77,23 @@ void CameraController::SetCameraWhenLose2Player(engine::Vector3 posionRevive) {
     engine::Tweens::Move(transform(), posionRevive + offset, 1.f).OnComplete([this] { IsFollow = true; });
 }
 
+// The portrait view is barely wider than the track just below the runner: a camera that went
+// sideways with the runner would show the track running off one side. So while it chases the
+// runner it keeps to the middle of the runner's steering limits.
+float CameraController::FramedX(const engine::Transform* followed, float x) const {
+    const engine::Transform* runner = Runner();
+    const MorphletController* controller =
+        runner ? runner->gameObject()->GetComponent<MorphletController>() : nullptr;
+    const MorphletMover* mover = controller ? controller->morphletMover.Get() : nullptr;
+    if (followed != runner || !mover || !mover->BlockL.Get() || !mover->BlockR.Get()) return x;
+    return (mover->BlockL->position().x + mover->BlockR->position().x) * 0.5f + offset.x;
+}
+
 void CameraController::FollowTarget() {
     engine::Transform* followed = target.Get();
     if (!IsFollow || !followed) return;
-    const engine::Vector3 goal = followed->position() + offset;
+    engine::Vector3 goal = followed->position() + offset;
+    goal.x = FramedX(followed, goal.x);
     transform()->SetPosition(engine::Vector3::SmoothDamp(transform()->position(), goal, velocity, smoothTime,
                                                          engine::Time::deltaTime));
 }

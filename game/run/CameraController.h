@@ -40,6 +40,7 @@ public:
 private:
     // 3 × offset behind the runner's near point: where the swoops start.
     engine::Vector3 FarBehind(engine::Vector3 runner) const;
+    float FramedX(const engine::Transform* followed, float x) const;
     engine::Transform* Runner() const;
 };
 

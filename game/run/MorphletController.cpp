@@ -141,6 +141,7 @@ void MorphletController::Init() {
     ChangeFSMState(MorphletState::Idle);
     positionRevive_ = transform()->position();
     canCollisionWithBot_ = true;
+    deathTrap_ = TypeTrap::None;
     if (gameConfig) SetSpeed(gameConfig->BaseSpeed);
     if (!IsBot) {
         SetCharacterInLobby();
@@ -308,23 +309,32 @@ void MorphletController::MorphletUncorrespondingTrap(engine::Vector3 positionDie
     switch (currentTypeTrap) {
         case TypeTrap::Water:
             if (SoundManager* sound = PlayerSfx()) sound->PlayDown();
+            deathTrap_ = currentTypeTrap;
             FallToDeath(positionDie);
             break;
         case TypeTrap::Abyss:
             if (SoundManager* sound = PlayerSfx()) sound->PlayBodyImpact();
+            deathTrap_ = currentTypeTrap;
             FallToDeath(positionDie);
             break;
         case TypeTrap::HighWall:
+            deathTrap_ = currentTypeTrap;
             DieOnTheSpot();
             break;
         case TypeTrap::Wall: {
             const PieceWallControll* wall = trap ? trap->GetComponent<PieceWallControll>() : nullptr;
-            if (!wall || !wall->isBrooked) DieOnTheSpot();
+            if (!wall || !wall->isBrooked) {
+                deathTrap_ = currentTypeTrap;
+                DieOnTheSpot();
+            }
             break;
         }
         case TypeTrap::Enermy: {
             const EnermyControll* enemy = trap ? trap->GetComponent<EnermyControll>() : nullptr;
-            if (!enemy || !enemy->isBrooked) DieOnTheSpot();
+            if (!enemy || !enemy->isBrooked) {
+                deathTrap_ = currentTypeTrap;
+                DieOnTheSpot();
+            }
             break;
         }
         case TypeTrap::None:
@@ -465,6 +475,7 @@ void MorphletController::Die() {
     SetCanMoveHorizontal(false);
     ChangeFSMState(MorphletState::Idle);
     SetTrigger(AnimatorParameters::DIE);
+    ++deathCount_;
     if (UiController* ui = Ui()) {
         ui->ShowTapBtn(false);
         ui->ShowHeart(false);
@@ -494,6 +505,7 @@ void MorphletController::SetCharacterWhenRevice(engine::Vector3 revivalPosition)
     if (SoundManager* sound = PlayerSfx()) sound->SetSoundWhenStartNewLevel();
     canCollisionWithBot_ = false;
     if (level) level->result = LevelResult::NotDecided;
+    deathTrap_ = TypeTrap::None;
     SetHero(TypeMorphlet::Egg);
     ChangeFSMState(MorphletState::Idle);
     SetTrigger(AnimatorParameters::BEGIN);

@@ -93,6 +93,10 @@ public:
     TypeMorphlet CurrentTypeMorphlet() const { return currentTypeMorphlet; }
     TypeTrap CurrentTypeTrap() const { return currentTypeTrap; }
     bool IsChangingMorphlet() const { return isChangingMorphlet; }
+    // Deaths of this runner so far, for the effects that show them.
+    int DeathCount() const { return deathCount_; }
+    // The trap the runner died in since its last start or revive; None for any other end.
+    TypeTrap DeathTrap() const { return deathTrap_; }
     MorphletFSM& FSM() { return *morphletFSM; }
     const engine::Tween& MoveEnterTrapTween() const { return moveEnterTrapTween; }
     const engine::Tween& MoveExitTrapTween() const { return moveExitTrapTween; }
@@ -205,6 +209,8 @@ private:
     engine::Vector3 positionRevive_;
     bool isBonusTime_ = false;
     bool canCollisionWithBot_ = false;
+    int deathCount_ = 0;
+    TypeTrap deathTrap_ = TypeTrap::None;
 };
 
 }  // namespace game

@@ -22,5 +22,7 @@ enum class TypeMorphlet {
 constexpr int kTypeMorphletCount = 13;
 
 const char* TypeMorphletName(TypeMorphlet type);
+// The name a player reads: "Spider King" for SpiderKing.
+const char* TypeMorphletDisplayName(TypeMorphlet type);
 
 }  // namespace game

@@ -8,6 +8,9 @@
 #include "game/common/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Helper.h"
+#include "game/run/GameController.h"
+#include "game/run/MorphletController.h"
+#include "game/run/TrapDeathCue.h"
 #include "game/ui/ScreenAdPrompts.h"
 
 namespace game {
@@ -21,6 +24,7 @@ void UiLose::Start() {
 void UiLose::Show(bool _isShown, bool /*isHideMain*/) {
     UICanvas::Show(_isShown, false);
     if (!isShow) return;
+    ShowDeathCue();
     tween.Kill();
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundRevive();
     if (engine::Button* revive = btnSkipLevel.Get()) revive->gameObject()->SetActive(true);
@@ -32,6 +36,22 @@ void UiLose::Show(bool _isShown, bool /*isHideMain*/) {
                 .OnComplete([this] {
                     if (engine::Button* revive = btnSkipLevel.Get()) revive->gameObject()->SetActive(false);
                 });
+}
+
+void UiLose::ShowDeathCue() {
+    engine::Text* cue = txtCue.Get();
+    if (!cue) return;
+    const GameController* level =
+        GameManager::Instance ? GameManager::Instance->CurrentLevelManager() : nullptr;
+    const MorphletController* runner = level ? level->Player() : nullptr;
+    std::string text;
+    if (runner && runner->GameConfig()) {
+        const TypeTrap trap = runner->DeathTrap();
+        text = TrapDeathCue::Text(
+            trap, TrapDeathCue::PassingForm(*runner->GameConfig(), trap, runner->CurrentMapController()));
+    }
+    cue->text = text;
+    cue->gameObject()->SetActive(!text.empty());
 }
 
 void UiLose::SetWhenLoseEndGame() {

@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/ui/UICanvas.h"
 
 namespace game {
@@ -20,6 +21,7 @@ public:
     engine::Handle<engine::Button> btnRetry;       // its first child carries the label
     engine::Handle<engine::Button> btnSkipLevel;   // revive by video
     engine::Handle<engine::Image> imgSkipLevelBg;  // the countdown
+    engine::Handle<engine::Text> txtCue;           // after a trap: a form that would have passed it
     engine::Tween tween;
 
     void Start() override;
@@ -34,6 +36,8 @@ public:
 
 private:
     engine::Coroutine IEWaitRevive();
+    // Names a form that would have passed the trap the runner died in; hidden after other ends.
+    void ShowDeathCue();
 };
 
 }  // namespace game
