@@ -25,7 +25,8 @@ SdlAudioDevice::~SdlAudioDevice() {
 bool SdlAudioDevice::TryOpen() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     audioSubsystem_ = true;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // Float mixing: the sum of loud channels goes past 1 unharmed, for the limiter to tame.
+    if (Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         audioSubsystem_ = false;
         return false;
@@ -89,12 +90,17 @@ bool SdlAudioDevice::Open() {
     Mix_ReserveChannels(kDedicatedChannels);  // Mix_PlayChannel(-1) picks from the pool only
     channelOwner_.assign(kDedicatedChannels, 0);
     pool_.assign(kPoolChannels, {});
+    limiter_ = std::make_unique<engine::MasterLimiter>(frequency_, channels_);
+    inputPeak_ = 0.f;
+    outputPeak_ = 0.f;
+    Mix_SetPostMix(&SdlAudioDevice::PostMix, this);
     open_ = true;
     return true;
 }
 
 void SdlAudioDevice::Close() {
     if (open_) {
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltChannel(-1);
         for (auto& [key, c] : chunks_)
             Mix_FreeChunk(c->chunk);  // abuf belongs to c->pcm
@@ -105,6 +111,48 @@ void SdlAudioDevice::Close() {
     audioSubsystem_ = false;
     open_ = false;
     sources_.clear();
+}
+
+void SdlAudioDevice::PostMix(void* self, uint8_t* stream, int bytes) {
+    static_cast<SdlAudioDevice*>(self)->LimitMix(stream, bytes);
+}
+
+void SdlAudioDevice::LimitMix(uint8_t* stream, int bytes) {
+    if (!limiter_ || bytes <= 0) return;
+    const int channels = std::max(1, channels_);
+    float out = outputPeak_.load(std::memory_order_relaxed);
+    if (format_ == AUDIO_F32SYS) {
+        const int frames = bytes / int(sizeof(float)) / channels;
+        auto* samples = reinterpret_cast<float*>(stream);
+        limiter_->Process(samples, frames);
+        for (int i = 0; i < frames * channels; ++i)
+            out = std::max(out, std::fabs(samples[i]));
+        outputPeak_.store(out, std::memory_order_relaxed);
+        inputPeak_.store(limiter_->inputPeak(), std::memory_order_relaxed);
+        return;
+    }
+    if (format_ != AUDIO_S16SYS) return;  // the mixer was asked for float; any other format is a surprise
+    // 16-bit mixing has already saturated; the limiter can still keep the result off the rails.
+    const int count = bytes / int(sizeof(int16_t)) / channels * channels;
+    auto* pcm = reinterpret_cast<int16_t*>(stream);
+    scratch_.resize(size_t(count));
+    for (int i = 0; i < count; ++i)
+        scratch_[size_t(i)] = float(pcm[i]) / 32768.f;
+    limiter_->Process(scratch_.data(), count / channels);
+    for (int i = 0; i < count; ++i) {
+        pcm[i] = int16_t(std::lround(scratch_[size_t(i)] * 32767.f));
+        out = std::max(out, std::fabs(scratch_[size_t(i)]));
+    }
+    outputPeak_.store(out, std::memory_order_relaxed);
+    inputPeak_.store(limiter_->inputPeak(), std::memory_order_relaxed);
+}
+
+float SdlAudioDevice::mixInputPeak() const {
+    return inputPeak_.load();
+}
+
+float SdlAudioDevice::mixOutputPeak() const {
+    return outputPeak_.load();
 }
 
 int SdlAudioDevice::MixVolume(float volume, bool mute) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/IAudioDevice.h"
+#include "engine/audio/MasterLimiter.h"
 
 struct Mix_Chunk;
 
@@ -15,7 +17,9 @@ namespace platform {
 
 // The engine's audio sources on SDL_mixer. Each source's main play gets a channel of its own
 // (music, footsteps, the dedicated effect channels); one-shots share a pool of channels.
-// Clips are converted to the device format once per clip and pitch.
+// Clips are converted to the device format once per clip and pitch. The mixer sums in float, so
+// loud moments do not wrap or clip on the way; the master limiter then brings the sum under full
+// scale before it reaches the sound card.
 class SdlAudioDevice : public engine::IAudioDevice {
 public:
     static constexpr int kDedicatedChannels = 32;
@@ -48,6 +52,10 @@ public:
     int convertedClipCount() const { return int(chunks_.size()); }
     // The mixer volume (0..128) of the source's main channel, or -1 without one.
     int ChannelVolume(engine::AudioSourceId source) const;
+    // Loudest sample the mixer summed (before the limiter) and the loudest that left it, from the
+    // last open until the next.
+    float mixInputPeak() const;
+    float mixOutputPeak() const;
 
 private:
     struct SourceState {
@@ -76,6 +84,8 @@ private:
     };
 
     bool TryOpen();
+    static void PostMix(void* self, uint8_t* stream, int bytes);  // audio thread
+    void LimitMix(uint8_t* stream, int bytes);
     Mix_Chunk* ChunkFor(const engine::AudioClip& clip, float pitch);
     int DedicatedChannel(engine::AudioSourceId source, SourceState& state);
     static int MixVolume(float volume, bool mute);
@@ -92,6 +102,11 @@ private:
     std::vector<engine::AudioSourceId> channelOwner_;  // dedicated channels: their source, 0 when free
     std::vector<PoolPlay> pool_;                       // index = channel - kDedicatedChannels
     std::map<ChunkKey, std::unique_ptr<Chunk>> chunks_;
+    // Touched on the audio thread only while the device is open.
+    std::unique_ptr<engine::MasterLimiter> limiter_;
+    std::vector<float> scratch_;
+    std::atomic<float> inputPeak_ = 0.f;
+    std::atomic<float> outputPeak_ = 0.f;
 };
 
 }  // namespace platform

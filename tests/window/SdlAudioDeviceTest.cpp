@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <vector>
 
@@ -20,11 +21,18 @@ using namespace engine;
 
 namespace {
 
-AudioClipPtr Tone(const char* name, float seconds) {
+AudioClipPtr Tone(const char* name, float seconds, float amplitude = 0.5f) {
     std::vector<float> samples(size_t(seconds * 22050.f));
     for (size_t i = 0; i < samples.size(); ++i)
-        samples[i] = 0.5f * std::sin(float(i) * 0.12f);
+        samples[i] = amplitude * std::sin(float(i) * 0.12f);
     return AudioClip::Create(name, std::move(samples), 22050);
+}
+
+float Peak(const std::vector<float>& s) {
+    float p = 0.f;
+    for (float v : s)
+        p = std::max(p, std::fabs(v));
+    return p;
 }
 
 class SdlAudioDeviceTest : public ::testing::Test {
@@ -41,6 +49,29 @@ protected:
     void Tick(int frames = 1) {
         for (int i = 0; i < frames; ++i)
             engine.Tick(1.f / 60.f);
+    }
+
+    // What the disk driver wrote while the sources `play` made ran for `ms`; the mixer works in
+    // float, so the file holds float stereo frames.
+    std::vector<float> Record(const std::function<std::vector<GameObject*>()>& play, int ms) {
+        namespace fs = std::filesystem;
+        fs::path file = fs::temp_directory_path() / ("morphlet-mix-" + std::to_string(::getpid()) + ".raw");
+        setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+        EXPECT_TRUE(OpenWith("disk"));
+        audio->SetDevice(&device);
+        std::vector<GameObject*> made = play();
+        SDL_Delay(Uint32(ms));
+        audio->SetDevice(nullptr);
+        for (GameObject* go : made)
+            Object::DestroyImmediate(go);
+        device.Close();  // flushes the file; the peaks stay readable until the next open
+        std::ifstream in(file, std::ios::binary);
+        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<float> pcm(bytes.size() / sizeof(float));
+        std::memcpy(pcm.data(), bytes.data(), pcm.size() * sizeof(float));
+        EXPECT_GT(pcm.size(), 4000u);
+        fs::remove(file);
+        return pcm;
     }
 
     Engine engine;
@@ -95,33 +126,36 @@ TEST_F(SdlAudioDeviceTest, SourcesPlayOnTheirOwnChannelsWithVolumeMuteAndStop) {
 }
 
 TEST_F(SdlAudioDeviceTest, WhatIsMixedIsHeardUnlessMuted) {
-    namespace fs = std::filesystem;
-    fs::path file = fs::temp_directory_path() / ("morphlet-mix-" + std::to_string(::getpid()) + ".raw");
     auto mixedPeak = [&](bool mute) {
-        setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-        EXPECT_TRUE(OpenWith("disk"));
-        audio->SetDevice(&device);
-        auto* src = GameObject::Create("Tone")->AddComponent<AudioSource>(Tone("tone", 0.3f));
-        src->SetMute(mute);
-        src->Play();
-        SDL_Delay(350);
-        audio->SetDevice(nullptr);
-        Object::DestroyImmediate(src->gameObject());
-        device.Close();
-        // The disk driver writes what the mixer produced: signed 16-bit stereo here.
-        std::ifstream in(file, std::ios::binary);
-        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::vector<int16_t> pcm(bytes.size() / 2);
-        std::memcpy(pcm.data(), bytes.data(), pcm.size() * 2);
-        EXPECT_GT(pcm.size(), 4000u);
-        int peak = 0;
-        for (int16_t s : pcm)
-            peak = std::max(peak, std::abs(int(s)));
-        fs::remove(file);
-        return peak;
+        return Peak(Record(
+            [&] {
+                auto* src = GameObject::Create("Tone")->AddComponent<AudioSource>(Tone("tone", 0.3f));
+                src->SetMute(mute);
+                src->Play();
+                return std::vector<GameObject*>{src->gameObject()};
+            },
+            350));
     };
-    EXPECT_GT(mixedPeak(false), 3000);
-    EXPECT_EQ(mixedPeak(true), 0);
+    EXPECT_GT(mixedPeak(false), 0.1f);
+    EXPECT_EQ(mixedPeak(true), 0.f);
+}
+
+TEST_F(SdlAudioDeviceTest, ManyLoudChannelsAtOnceNeverReachFullScale) {
+    std::vector<float> mix = Record(
+        [&] {
+            std::vector<GameObject*> made;
+            for (int i = 0; i < 6; ++i) {
+                auto* src = GameObject::Create("Loud")->AddComponent<AudioSource>(Tone("loud", 0.3f, 0.95f));
+                src->Play();
+                made.push_back(src->gameObject());
+            }
+            return made;
+        },
+        350);
+    EXPECT_GT(device.mixInputPeak(), 2.f);  // six tones summed: far past full scale before the limiter
+    EXPECT_GT(Peak(mix), 0.5f);
+    EXPECT_LE(Peak(mix), engine::MasterLimiter::kDefaultCeiling + 1e-6f);
+    EXPECT_LE(device.mixOutputPeak(), engine::MasterLimiter::kDefaultCeiling + 1e-6f);
 }
 
 }  // namespace
