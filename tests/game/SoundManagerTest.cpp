@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "GameTestSupport.h"
 #include "engine/core/GameObject.h"
@@ -157,6 +161,52 @@ TEST_F(SoundManagerTest, EveryClipOfTheTableExistsAndEveryEffectIsItsOwn) {
     EXPECT_EQ(names.size(), clips.size());
     for (const auto& track : d.AudioBgs)
         EXPECT_GE(track->length(), 8.f) << track->name();
+}
+
+// Every event of the tables is heard, and heard as itself: each entry names its own recipe, its
+// clip is clearly above silence, and no two entries sound the same.
+TEST_F(SoundManagerTest, EveryEntryOfTheTablesIsAnAudibleClipOfItsOwn) {
+    const auto& d = *sound_->soundData;
+    std::vector<std::pair<std::string, engine::AudioClipPtr>> entries = {
+        {"AudioClickBtn", d.AudioClickBtn}, {"AudioRevive", d.AudioRevive},
+        {"AudioReward", d.AudioReward},     {"AudioSpinWheel", d.AudioSpinWheel},
+        {"AudioWin", d.AudioWin},           {"AudioLose", d.AudioLose},
+        {"AudioLobby", d.AudioLobby},       {"AudioOverTime", d.AudioOverTime}};
+    for (size_t i = 0; i < d.AudioBgs.size(); ++i) entries.push_back({"AudioBgs" + std::to_string(i), d.AudioBgs[i]});
+    for (size_t i = 0; i < d.AudioImpact.size(); ++i)
+        entries.push_back({"AudioImpact" + std::to_string(i), d.AudioImpact[i]});
+    for (size_t i = 0; i < d.ListAudioCollects.size(); ++i)
+        entries.push_back({"ListAudioCollects" + std::to_string(i), d.ListAudioCollects[i]});
+    const std::pair<const char*, const engine::Handle<engine::AudioSource>*> channels[] = {
+        {"fxSoundFootStep", &sound_->fxSoundFootStep}, {"Boxing_finish_him", &sound_->Boxing_finish_him},
+        {"change_hero", &sound_->change_hero},         {"coin", &sound_->coin},
+        {"drown", &sound_->drown},                     {"item_powerup", &sound_->item_powerup},
+        {"jump_fight_boxing", &sound_->jump_fight_boxing}, {"punch_body", &sound_->punch_body},
+        {"spiderman_climb", &sound_->spiderman_climb}, {"superman_fly", &sound_->superman_fly},
+        {"swim", &sound_->swim},                       {"wall_break", &sound_->wall_break}};
+    for (const auto& [name, channel] : channels)
+        entries.push_back({name, (*channel)->clip()});
+    ASSERT_EQ(entries.size(), 28u);
+
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const auto& [name, clip] = entries[i];
+        ASSERT_NE(clip, nullptr) << name;
+        const std::vector<float>& s = clip->data();
+        float peak = 0.f;
+        double energy = 0.0;
+        for (float v : s) {
+            peak = std::max(peak, std::fabs(v));
+            energy += double(v) * double(v);
+        }
+        const double rms = std::sqrt(energy / double(std::max<size_t>(1, s.size())));
+        // A clip is audible when it peaks well above the noise floor and carries some energy
+        // over its length (a lone click in seconds of silence would not do).
+        EXPECT_GE(peak, 0.1f) << name << " (" << clip->name() << ")";
+        EXPECT_GE(rms, 0.01) << name << " (" << clip->name() << ")";
+        EXPECT_LE(peak, 1.f) << name;
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_NE(entries[j].second->data(), s) << name << " sounds like " << entries[j].first;
+    }
 }
 
 }  // namespace
