@@ -35,6 +35,8 @@ public:
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
     float lineSpacing = 1.f;
+    // Drawn in capitals (ASCII letters); `text` keeps the casing it was given.
+    bool upperCase = false;
 
     Text() { color = Color{0.196f, 0.196f, 0.196f, 1.f}; }
 

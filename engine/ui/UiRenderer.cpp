@@ -110,6 +110,9 @@ void UiRenderer::Emit(const UiNode& node) {
             static_cast<UiPlacement&>(t) = Place(m, r, node);
             float ppu = std::sqrt(m(0, 1) * m(0, 1) + m(1, 1) * m(1, 1));
             t.text = text->text;
+            if (text->upperCase)
+                for (char& ch : t.text)
+                    if (ch >= 'a' && ch <= 'z') ch = char(ch - 'a' + 'A');
             t.fontSize = float(text->fontSize) * ppu;
             t.bestFit = text->resizeTextForBestFit;
             t.minSize = float(text->resizeTextMinSize) * ppu;

@@ -4,8 +4,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UiObject.h"
+#include "game/content/SplashLogo.h"
 #include "game/services/AdManager.h"
 #include "game/services/LoadingStartManager.h"
 #include "game/services/MaxMediationController.h"
@@ -40,13 +40,7 @@ void BuildLoadingOverlay() {
     overlay->AddComponent<engine::Image>()->color = Color{0.1f, 0.12f, 0.22f, 1.f};
     manager->group = overlay->AddComponent<engine::CanvasGroup>();
 
-    auto* title =
-        Box("Title", overlay->transform(), {0.5f, 0.62f}, {1000.f, 220.f})->AddComponent<engine::Text>();
-    title->text = "MORPHLET";
-    title->fontSize = 140;
-    title->alignment = engine::TextAnchor::MiddleCenter;
-    title->color = Color::white();
-    title->raycastTarget = false;
+    BuildSplashLogo(overlay->transform());
 
     engine::GameObject* track = Box("BarBack", overlay->transform(), {0.5f, 0.3f}, {760.f, 56.f});
     auto* back = track->AddComponent<engine::Image>();

@@ -13,6 +13,7 @@
 #include "game/content/LobbyBuilder.h"
 #include "game/content/LoseScreenBuilder.h"
 #include "game/content/MetaScreensBuilder.h"
+#include "game/content/RewardIcons.h"
 #include "game/content/RewardPopupBuilder.h"
 #include "game/content/RunCuesBuilder.h"
 #include "game/content/ShopBuilder.h"
@@ -84,6 +85,7 @@ engine::GameObject* BuildNotice(const std::string& name, const std::string& text
 }  // namespace
 
 GameUi BuildGameUi() {
+    PaintRewardIcons();  // the key slots and chests are pictures the screens take by name
     GameUi ui;
 
     // Behind the screens; the lobby's picture is chosen by the display level.

@@ -178,8 +178,10 @@ PopupChestKey* BuildChestPopup(engine::Transform* canvas) {
     engine::GameObject* keys = UiBox("Keys", root, {0.5f, 0.86f}, {420.f, 120.f});
     UiImage(keys, "panel_dark");
     for (int i = 0; i < 3; ++i) {
-        engine::GameObject* key =
-            UiBox("Key" + std::to_string(i), keys->transform(), {0.2f + 0.3f * float(i), 0.5f}, {96.f, 96.f});
+        // An empty socket under each key, so a spent key leaves its slot behind.
+        const engine::Vector2 at{0.2f + 0.3f * float(i), 0.5f};
+        UiImage(UiBox("Slot" + std::to_string(i), keys->transform(), at, {96.f, 96.f}), "icon_key_empty");
+        engine::GameObject* key = UiBox("Key" + std::to_string(i), keys->transform(), at, {96.f, 96.f});
         UiImage(key, "icon_key");
         popup->listObjKeys.push_back(key);
     }
@@ -208,7 +210,7 @@ PopupChestKey* BuildChestPopup(engine::Transform* canvas) {
             UiImage(UiBox("ImgIconReward", holder->transform(), {0.5f, 0.5f}, {128.f, 128.f}), "");
         engine::Button* closed =
             UiButton("BtnChest", cell->transform(), "", {0.5f, 0.5f}, {250.f, 210.f}, "button_orange");
-        UiImage(UiBox("Lock", closed->transform(), {0.5f, 0.55f}, {110.f, 110.f}), "icon_key");
+        UiImage(UiBox("Chest", closed->transform(), {0.5f, 0.52f}, {170.f, 170.f}), "icon_chest");
         chest->btnChest = closed;
         popup->listChest.push_back(chest);
     }

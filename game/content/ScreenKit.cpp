@@ -67,7 +67,8 @@ engine::Button* UiButton(const std::string& name, engine::Transform* parent, con
     engine::GameObject* go = UiBox(name, parent, anchor, size);
     UiImage(go, sprite, engine::Color::white(), true);
     auto* button = go->AddComponent<engine::Button>();
-    UiLabel(UiStretch("Text", go->transform()), caption, fontSize);
+    // Every button of the game speaks in capitals, whatever text a screen puts on it later.
+    UiLabel(UiStretch("Text", go->transform()), caption, fontSize)->upperCase = true;
     return button;
 }
 

@@ -38,7 +38,7 @@ engine::Image* UiFilledImage(engine::GameObject* go, const std::string& sprite, 
 // A centred label that lets taps through.
 engine::Text* UiLabel(engine::GameObject* go, const std::string& text, int size,
                       engine::Color color = engine::Color::white());
-// A button on a sprite with its caption as first child "Text".
+// A button on a sprite with its caption as first child "Text", drawn in capitals.
 engine::Button* UiButton(const std::string& name, engine::Transform* parent, const std::string& caption,
                          engine::Vector2 anchor, engine::Vector2 size, const std::string& sprite,
                          int fontSize = 64);

@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/render/SpriteLibrary.h"
 #include "game/content/CosmeticIcons.h"
+#include "game/content/RewardIcons.h"
 
 namespace game {
 namespace {
@@ -35,8 +36,10 @@ engine::SpritePtr DataTexture::At(const std::vector<engine::SpritePtr>& list, in
 }
 
 void from_json(const nlohmann::json& j, DataTexture& d) {
-    // The skin and pet pictures are painted from their models, not from texture recipes.
+    // The item and key pictures are painted by the game (skins and pets from their models), not
+    // from texture recipes.
     PaintCosmeticIcons();
+    PaintRewardIcons();
     d.ListIconHats = SpriteList(j, "ListIconHats");
     d.ListIconSkins = SpriteList(j, "ListIconSkins");
     d.ListIconPets = SpriteList(j, "ListIconPets");
