@@ -69,10 +69,13 @@ std::vector<Piece> PiecesOf(TypeMorphlet form) {
                     {P::Sphere, {-0.75f, 0.9f, 0.3f}, {0.5f, 0.5f, 0.5f}, true},
                     {P::Sphere, {0.75f, 0.9f, 0.3f}, {0.5f, 0.5f, 0.5f}, true}};
         case TypeMorphlet::Shadow:
-            return {{P::Sphere, {0, 0.5f, 0}, {2.f, 0.5f, 1.4f}, false},
-                    {P::Cube, {0, 0.5f, -1.1f}, {0.15f, 0.15f, 1.2f}, true},
-                    {P::Sphere, {-0.9f, 0.5f, 0}, {0.7f, 0.15f, 0.7f}, true},
-                    {P::Sphere, {0.9f, 0.5f, 0}, {0.7f, 0.15f, 0.7f}, true}};
+            return {{P::Sphere, {0, 0.6f, 0}, {1.8f, 0.9f, 1.4f}, false},
+                    {P::Sphere, {0, 1.1f, 0.1f}, {0.9f, 0.7f, 0.9f}, false},
+                    {P::Cube, {0, 0.55f, -1.1f}, {0.15f, 0.15f, 1.2f}, true},
+                    {P::Sphere, {-0.95f, 0.55f, 0}, {0.7f, 0.18f, 0.7f}, true},
+                    {P::Sphere, {0.95f, 0.55f, 0}, {0.7f, 0.18f, 0.7f}, true},
+                    {P::Sphere, {-0.2f, 1.2f, 0.5f}, {0.2f, 0.22f, 0.1f}, true},
+                    {P::Sphere, {0.2f, 1.2f, 0.5f}, {0.2f, 0.22f, 0.1f}, true}};
         case TypeMorphlet::CactusBoss:
             return {{P::Cylinder, {0, 1.f, 0}, {0.8f, 1.f, 0.8f}, false},
                     {P::Cylinder, {-0.65f, 1.2f, 0}, {0.3f, 0.45f, 0.3f}, false},
@@ -90,12 +93,12 @@ std::vector<Piece> PiecesOf(TypeMorphlet form) {
                     {P::Sphere, {-0.15f, 1.45f, 0.32f}, {0.15f, 0.15f, 0.15f}, true},
                     {P::Sphere, {0.15f, 1.45f, 0.32f}, {0.15f, 0.15f, 0.15f}, true}};
         case TypeMorphlet::SpiderKing:
-            return {{P::Sphere, {0, 0.8f, 0}, {1.2f, 0.8f, 1.2f}, false},
+            return {{P::Sphere, {0, 0.9f, 0}, {1.2f, 1.f, 1.2f}, false},
                     {P::Cube, {-0.9f, 0.5f, 0.3f}, {0.9f, 0.12f, 0.12f}, true},
                     {P::Cube, {0.9f, 0.5f, 0.3f}, {0.9f, 0.12f, 0.12f}, true},
                     {P::Cube, {-0.9f, 0.5f, -0.3f}, {0.9f, 0.12f, 0.12f}, true},
                     {P::Cube, {0.9f, 0.5f, -0.3f}, {0.9f, 0.12f, 0.12f}, true},
-                    {P::Sphere, {0, 1.3f, 0.35f}, {0.45f, 0.35f, 0.45f}, true}};
+                    {P::Sphere, {0, 1.5f, 0.35f}, {0.5f, 0.4f, 0.5f}, true}};
         case TypeMorphlet::Bird:
             return {{P::Sphere, {0, 0.9f, 0}, {1.f, 1.f, 1.f}, false},
                     {P::Cube, {0, 1.f, 0.6f}, {0.2f, 0.2f, 0.4f}, true},
@@ -131,6 +134,33 @@ std::vector<Piece> PiecesOf(TypeMorphlet form) {
                     {P::Sphere, {0.75f, 0.8f, 0.4f}, {0.45f, 0.45f, 0.45f}, true}};
     }
     return {};
+}
+
+struct Extent {
+    float width;
+    float height;
+};
+
+// How wide and how tall a form stands, in model units. Cylinders and capsules are two units tall
+// at scale 1, spheres and cubes one.
+Extent ExtentOf(TypeMorphlet form) {
+    Extent e{0.1f, 0.1f};
+    for (const Piece& piece : PiecesOf(form)) {
+        const bool tall = piece.type == PrimitiveType::Cylinder || piece.type == PrimitiveType::Capsule;
+        e.width = std::max(e.width, 2.f * (std::abs(piece.position.x) + piece.scale.x * 0.5f));
+        e.height = std::max(e.height, piece.position.y + piece.scale.y * (tall ? 1.f : 0.5f));
+    }
+    return e;
+}
+
+// The runner's forms are drawn about one height, so a squat form is as easy to see as a tall one;
+// a wide one grows only as far as the track leaves room.
+float RunnerScaleOf(TypeMorphlet form) {
+    constexpr float kHeight = 1.9f;
+    constexpr float kWidth = 3.2f;
+    constexpr float kMaxGrowth = 1.5f;
+    const Extent e = ExtentOf(form);
+    return std::clamp(std::min(kHeight / e.height, kWidth / e.width), 1.f, kMaxGrowth);
 }
 
 // The first `count` pieces (all when negative): the body comes first, then its most telling part.
@@ -209,7 +239,7 @@ const engine::AnimatorControllerPtr& SharedFormController() {
 
 BaseMorphlet* BuildFormModel(TypeMorphlet form, engine::Transform* parent, bool active) {
     engine::GameObject* go = engine::GameObject::Create(TypeMorphletName(form), parent);
-    BuildPieces(form, go->transform(), 1.f);
+    BuildPieces(form, go->transform(), RunnerScaleOf(form));
     const FormLook& look = LookOf(form);
     BaseMorphlet* model = AddBehaviour(go, look.move);
     model->animator = go->AddComponent<engine::Animator>(SharedFormController());
@@ -244,16 +274,10 @@ void BuildFormIcon(TypeMorphlet form, engine::Transform* parent, float scale) {
         ->transform()
         ->SetLocalRotation(upright);
 
-    float width = 0.f;
-    float height = 0.f;
-    for (const Piece& piece : PiecesOf(form)) {
-        width = std::max(width, 2.f * (std::abs(piece.position.x) + piece.scale.x * 0.5f));
-        height = std::max(height, piece.position.y + piece.scale.y * 0.5f);
-    }
-    const float fit =
-        std::min({kIconMaxScale, kIconWidth / std::max(width, 0.1f), kIconHeight / std::max(height, 0.1f)});
+    const Extent size = ExtentOf(form);
+    const float fit = std::min({kIconMaxScale, kIconWidth / size.width, kIconHeight / size.height});
     // Stood before the middle of the disc, so the disc frames the whole silhouette.
-    const float lift = std::max(0.2f, discY - 0.5f * height * fit * scale);
+    const float lift = std::max(0.2f, discY - 0.5f * size.height * fit * scale);
     engine::GameObject* model = content::Node("IconModel", parent, {0.f, lift, 0.f});
     BuildPieces(form, model->transform(), fit * scale);
 }

@@ -44,7 +44,7 @@ void DeathBurst::Burst() {
         const float reach = kReach * CosmeticRandom::Range(0.6f, 1.f);
         const float rise = CosmeticRandom::Range(1.f, 4.f);
         shard->SetLocalPosition({0.f, 1.5f, 0.f});
-        const float size = CosmeticRandom::Range(0.35f, 0.7f);
+        const float size = CosmeticRandom::Range(0.6f, 1.1f);
         shard->SetLocalScale({size, size, size});
         engine::Tweens::LocalMove(shard, {std::cos(angle) * reach, 1.5f + rise, std::sin(angle) * reach},
                                   kDuration);
