@@ -1,0 +1,88 @@
+#include "app/balance/ReportReader.h"
+
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace balance {
+namespace {
+
+using nlohmann::json;
+
+struct Missing {
+    std::string what;
+};
+
+int WholeField(const json& level, const char* key) {
+    const auto it = level.find(key);
+    if (it == level.end() || !it->is_number_integer()) throw Missing{fmt::format("a whole number '{}'", key)};
+    return it->get<int>();
+}
+
+double NumberField(const json& level, const char* key) {
+    const auto it = level.find(key);
+    if (it == level.end() || !it->is_number()) throw Missing{fmt::format("a number '{}'", key)};
+    return it->get<double>();
+}
+
+BalanceRow Row(const json& level) {
+    if (!level.is_object()) throw Missing{"an object"};
+    BalanceRow row;
+    row.level = WholeField(level, "display_level");
+    const auto result = level.find("result");
+    if (result == level.end() || !result->is_string()) throw Missing{"a text 'result'"};
+    row.result = result->get<std::string>();
+    row.deaths = WholeField(level, "deaths");
+    row.revives = WholeField(level, "revives");
+    row.simSeconds = NumberField(level, "sim_seconds");
+    row.gold = WholeField(level, "gold_after");
+    row.coins = WholeField(level, "coins");
+    row.players = WholeField(level, "players");
+    const auto finish = level.find("reached_finish");
+    row.reachedFinish = finish != level.end() && finish->is_boolean() && finish->get<bool>();
+    const auto ads = level.find("ads");
+    if (ads == level.end() || !ads->is_object()) throw Missing{"an object 'ads'"};
+    row.adsRewarded = WholeField(*ads, "rewarded");
+    row.adsInterstitial = WholeField(*ads, "interstitial");
+    row.adsBanner = WholeField(*ads, "banner");
+    return row;
+}
+
+}  // namespace
+
+ReportLevels ReportReader::Parse(const std::string& text) {
+    const json report = json::parse(text, nullptr, false);
+    if (report.is_discarded()) return {{}, "the report is not JSON"};
+    if (!report.is_object()) return {{}, "the report is not a JSON object"};
+    const auto levels = report.find("levels");
+    if (levels == report.end() || !levels->is_array()) return {{}, "the report has no 'levels' list"};
+    ReportLevels out;
+    std::unordered_map<int, int> attempts;
+    for (size_t i = 0; i < levels->size(); ++i) {
+        try {
+            BalanceRow row = Row((*levels)[i]);
+            row.entry = int(i);
+            row.attempt = ++attempts[row.level];
+            out.rows.push_back(std::move(row));
+        } catch (const Missing& missing) {
+            return {{}, fmt::format("level entry {} of the report lacks {}", i, missing.what)};
+        } catch (const json::exception&) {
+            return {{}, fmt::format("level entry {} of the report has a number out of range", i)};
+        }
+    }
+    return out;
+}
+
+ReportLevels ReportReader::Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {{}, "the game wrote no report"};
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return {{}, "the report cannot be read"};
+    return Parse(text.str());
+}
+
+}  // namespace balance
