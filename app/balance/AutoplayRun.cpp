@@ -30,7 +30,10 @@ std::string ShellWord(const std::string& word) {
 }  // namespace
 
 AutoplayRun::AutoplayRun(const BalanceOptions& options, uint64_t seed, size_t skill)
-    : options_(options), seed_(seed), skill_(skill), budget_(options.MaxLevel()) {}
+    : options_(options),
+      seed_(seed),
+      skill_(skill),
+      budget_(FirstBudget(options.MaxLevel(), options.maxAttempts)) {}
 
 AutoplayRun::~AutoplayRun() {
     child_.reset();
@@ -49,9 +52,17 @@ std::string AutoplayRun::ReplayCommand(const std::string& morphlet, const std::s
         ShellWord(morphlet), skill, seed, levels);
 }
 
+int AutoplayRun::FirstBudget(int maxLevel, int cap) {
+    // A strong pilot loses a level now and then: a little room spares it a whole second round.
+    return std::min(maxLevel + maxLevel / 10 + 2, cap);
+}
+
 int AutoplayRun::NextBudget(int budget, int maxLevel, int highestWin, int cap) {
+    // Later levels take more tries than early ones, so the further the pilot is from the last level,
+    // the more the plays per level so far fall short of what is left.
     const double perLevel = double(budget) / std::max(highestWin, 1);
-    const int wanted = int(std::ceil(perLevel * maxLevel * 1.2)) + 2;
+    const double shortBy = 1.0 - double(std::min(highestWin, maxLevel)) / maxLevel;
+    const int wanted = int(std::ceil(perLevel * maxLevel * (1.1 + 1.6 * shortBy * shortBy))) + 2;
     return std::min(std::max(wanted, budget + 1), cap);
 }
 

@@ -15,7 +15,7 @@ namespace balance {
 
 // The headless autoplay of one seed at one skill, from a fresh profile up to the last level asked
 // for. The game stops after a number of played levels (retries included), not at a level, so the
-// run starts with one play per level and, while the pilot has not got past the last level, plays
+// run starts with about one play per level and, while the pilot has not got past the last level, plays
 // again from the start with more. The same seed plays the same levels, so the longer run repeats
 // the shorter one and its command replays every row.
 class AutoplayRun {
@@ -50,6 +50,8 @@ public:
     // The shell line that plays the run again, in a fresh data folder, with the report on stdout.
     static std::string ReplayCommand(const std::string& morphlet, const std::string& skill, uint64_t seed,
                                      int levels);
+    // The number of levels the first round plays.
+    static int FirstBudget(int maxLevel, int cap);
     // The next number of levels to play: the plays per level won so far, with room to spare.
     static int NextBudget(int budget, int maxLevel, int highestWin, int cap);
 

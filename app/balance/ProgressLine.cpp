@@ -11,7 +11,11 @@ ProgressLine::ProgressLine(std::FILE* out, bool terminal, int total)
 
 std::string ProgressLine::Bar(int done, int total, int width) {
     const int filled = total > 0 ? std::clamp(done * width / total, 0, width) : width;
-    return "[" + std::string(size_t(filled), '#') + std::string(size_t(width - filled), '.') + "]";
+    std::string bar(size_t(width) + 2, '.');
+    bar.front() = '[';
+    bar.back() = ']';
+    bar.replace(1, size_t(filled), size_t(filled), '#');
+    return bar;
 }
 
 std::string ProgressLine::Duration(double seconds) {
