@@ -62,7 +62,7 @@ int AutoplayRun::NextBudget(int budget, int maxLevel, int highestWin, int cap) {
     // the more the plays per level so far fall short of what is left.
     const double perLevel = double(budget) / std::max(highestWin, 1);
     const double shortBy = 1.0 - double(std::min(highestWin, maxLevel)) / maxLevel;
-    const int wanted = int(std::ceil(perLevel * maxLevel * (1.1 + 1.6 * shortBy * shortBy))) + 2;
+    const int wanted = int(std::ceil(perLevel * maxLevel * (1.1 + 1.2 * shortBy * shortBy))) + 2;
     return std::min(std::max(wanted, budget + 1), cap);
 }
 

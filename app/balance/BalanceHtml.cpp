@@ -125,6 +125,10 @@ std::string BalanceHtml::Build(const BalanceOptions& options, const BalanceResul
         {"Interstitial ads", "per attempt", [](const LevelAggregate& a) { return a.adsInterstitial; }, 0.0},
         {"Banners", "shown per attempt", [](const LevelAggregate& a) { return a.adsBanner; }, 0.0},
         {"Simulated seconds", "per attempt", [](const LevelAggregate& a) { return a.simSeconds; }, 0.0},
+        {"Ads watched per run", "rewarded and interstitial, over all attempts",
+         [](const LevelAggregate& a) { return a.perRun.adsRewarded + a.perRun.adsInterstitial; }, 0.0},
+        {"Simulated seconds per run", "over all attempts",
+         [](const LevelAggregate& a) { return a.perRun.simSeconds; }, 0.0},
         {"Gold", "in the wallet when the level is left", [](const LevelAggregate& a) { return a.gold; }, 0.0},
         {"Runs", "seeds that played the level", [](const LevelAggregate& a) { return double(a.runs); }, 0.0},
     };

@@ -53,6 +53,13 @@ nlohmann::ordered_json BalanceJson::Aggregate(const LevelAggregate& a) {
                      {"banner", Rounded(a.adsBanner)}};
     j["mean_sim_seconds"] = Rounded(a.simSeconds);
     j["mean_gold"] = Rounded(a.gold);
+    j["per_run"] = {{"deaths", Rounded(a.perRun.deaths)},
+                    {"revives", Rounded(a.perRun.revives)},
+                    {"ads",
+                     {{"rewarded", Rounded(a.perRun.adsRewarded)},
+                      {"interstitial", Rounded(a.perRun.adsInterstitial)},
+                      {"banner", Rounded(a.perRun.adsBanner)}}},
+                    {"sim_seconds", Rounded(a.perRun.simSeconds)}};
     return j;
 }
 
@@ -67,7 +74,8 @@ nlohmann::ordered_json BalanceJson::Build(const BalanceOptions& options, const B
     j["skills"] = options.skills;
     j["max_attempts"] = options.maxAttempts;
     j["complete"] = !result.interrupted && result.Failed() == 0;
-    j["means"] = "per attempt; a retry of a level is an attempt of its own";
+    j["means"] =
+        "mean_* per attempt (a retry of a level is an attempt of its own); per_run: over all attempts";
     nlohmann::ordered_json runs = nlohmann::ordered_json::array();
     for (const auto& run : result.runs) {
         nlohmann::ordered_json r;

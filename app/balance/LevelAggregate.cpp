@@ -38,6 +38,8 @@ std::vector<LevelAggregate> Aggregate(const std::vector<BalanceRow>& rows,
         a.runs = int(s.seeds.size());
         a.winRate = a.wins / n;
         a.attemptsPerRun = n / a.runs;
+        a.perRun = {a.deaths / a.runs,          a.revives / a.runs,   a.adsRewarded / a.runs,
+                    a.adsInterstitial / a.runs, a.adsBanner / a.runs, a.simSeconds / a.runs};
         for (double* mean : {&a.deaths, &a.revives, &a.adsRewarded, &a.adsInterstitial, &a.adsBanner,
                              &a.simSeconds, &a.gold})
             *mean /= n;

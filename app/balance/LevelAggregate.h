@@ -23,6 +23,16 @@ struct LevelAggregate {
     double adsBanner = 0.0;
     double simSeconds = 0.0;
     double gold = 0.0;  // the wallet when the level was left
+
+    // What a run spent on the level over all its attempts.
+    struct PerRun {
+        double deaths = 0.0;
+        double revives = 0.0;
+        double adsRewarded = 0.0;
+        double adsInterstitial = 0.0;
+        double adsBanner = 0.0;
+        double simSeconds = 0.0;
+    } perRun;
 };
 
 // One aggregate per skill (in the order of `skills`) and level (ascending) that any row has.

@@ -30,7 +30,8 @@ double SvgLineChart::NiceStep(double top, int ticks) {
 std::string SvgLineChart::Number(double v) {
     if (std::fabs(v) >= 100.0 || v == std::floor(v)) return fmt::format("{:.0f}", v);
     if (std::fabs(v) >= 10.0) return fmt::format("{:.1f}", v);
-    return fmt::format("{:.2f}", v);
+    std::string text = fmt::format("{:.2f}", v);
+    return text.back() == '0' ? text.substr(0, text.size() - 1) : text;
 }
 
 std::string SvgLineChart::Svg() const {

@@ -99,6 +99,10 @@ TEST_F(BalanceAggregateTest, RetriesAreAttemptsOfTheirLevelAndMeansArePerAttempt
     EXPECT_DOUBLE_EQ(one.adsBanner, 2.0 / 3.0);
     EXPECT_DOUBLE_EQ(one.simSeconds, 15.0);
     EXPECT_DOUBLE_EQ(one.gold, 200.0);
+    EXPECT_DOUBLE_EQ(one.perRun.deaths, 1.5);
+    EXPECT_DOUBLE_EQ(one.perRun.adsRewarded, 1.5);
+    EXPECT_DOUBLE_EQ(one.perRun.adsInterstitial, 1.5);
+    EXPECT_DOUBLE_EQ(one.perRun.simSeconds, 22.5);
 
     const LevelAggregate& two = all[2];  // skill 0.5, level 2: one win, one loss
     EXPECT_EQ(two.level, 2);
