@@ -119,12 +119,15 @@ std::string BalanceHtml::Build(const BalanceOptions& options, const BalanceResul
         {"Win rate", "% of attempts won", [](const LevelAggregate& a) { return a.winRate * 100.0; }, 100.0},
         {"Attempts per run", "plays of the level until it was won",
          [](const LevelAggregate& a) { return a.attemptsPerRun; }, 0.0},
-        {"Deaths", "per attempt", [](const LevelAggregate& a) { return a.deaths; }, 0.0},
-        {"Revives", "per attempt", [](const LevelAggregate& a) { return a.revives; }, 0.0},
-        {"Rewarded ads", "per attempt", [](const LevelAggregate& a) { return a.adsRewarded; }, 0.0},
-        {"Interstitial ads", "per attempt", [](const LevelAggregate& a) { return a.adsInterstitial; }, 0.0},
-        {"Banners", "shown per attempt", [](const LevelAggregate& a) { return a.adsBanner; }, 0.0},
-        {"Simulated seconds", "per attempt", [](const LevelAggregate& a) { return a.simSeconds; }, 0.0},
+        {"Deaths", "per attempt", [](const LevelAggregate& a) { return a.perAttempt.deaths; }, 0.0},
+        {"Revives", "per attempt", [](const LevelAggregate& a) { return a.perAttempt.revives; }, 0.0},
+        {"Rewarded ads", "per attempt", [](const LevelAggregate& a) { return a.perAttempt.adsRewarded; },
+         0.0},
+        {"Interstitial ads", "per attempt",
+         [](const LevelAggregate& a) { return a.perAttempt.adsInterstitial; }, 0.0},
+        {"Banners", "shown per attempt", [](const LevelAggregate& a) { return a.perAttempt.adsBanner; }, 0.0},
+        {"Simulated seconds", "per attempt", [](const LevelAggregate& a) { return a.perAttempt.simSeconds; },
+         0.0},
         {"Ads watched per run", "rewarded and interstitial, over all attempts",
          [](const LevelAggregate& a) { return a.perRun.adsRewarded + a.perRun.adsInterstitial; }, 0.0},
         {"Simulated seconds per run", "over all attempts",
@@ -160,9 +163,10 @@ std::string BalanceHtml::Build(const BalanceOptions& options, const BalanceResul
                 "<tr><td>{}</td><td>{}</td><td>{}</td><td>{}%</td><td>{}</td><td>{}</td><td>{}</td><td>{}</"
                 "td>"
                 "<td>{}</td><td>{}</td><td>{}</td></tr>\n",
-                a.level, a.runs, a.attempts, Fixed(a.winRate * 100.0, 1), Fixed(a.deaths, 2),
-                Fixed(a.revives, 2), Fixed(a.adsRewarded, 2), Fixed(a.adsInterstitial, 2),
-                Fixed(a.adsBanner, 2), Fixed(a.simSeconds, 1), Fixed(a.gold, 0));
+                a.level, a.runs, a.attempts, Fixed(a.winRate * 100.0, 1), Fixed(a.perAttempt.deaths, 2),
+                Fixed(a.perAttempt.revives, 2), Fixed(a.perAttempt.adsRewarded, 2),
+                Fixed(a.perAttempt.adsInterstitial, 2), Fixed(a.perAttempt.adsBanner, 2),
+                Fixed(a.perAttempt.simSeconds, 1), Fixed(a.gold, 0));
         }
         html += "</table></details>\n";
     }

@@ -37,6 +37,17 @@ nlohmann::ordered_json BalanceJson::Row(const BalanceRow& row) {
     return j;
 }
 
+nlohmann::ordered_json BalanceJson::Costs(const LevelCosts& c) {
+    nlohmann::ordered_json j;
+    j["deaths"] = Rounded(c.deaths);
+    j["revives"] = Rounded(c.revives);
+    j["ads"] = {{"rewarded", Rounded(c.adsRewarded)},
+                {"interstitial", Rounded(c.adsInterstitial)},
+                {"banner", Rounded(c.adsBanner)}};
+    j["sim_seconds"] = Rounded(c.simSeconds);
+    return j;
+}
+
 nlohmann::ordered_json BalanceJson::Aggregate(const LevelAggregate& a) {
     nlohmann::ordered_json j;
     j["skill"] = a.skill;
@@ -46,20 +57,9 @@ nlohmann::ordered_json BalanceJson::Aggregate(const LevelAggregate& a) {
     j["wins"] = a.wins;
     j["win_rate"] = Rounded(a.winRate);
     j["attempts_per_run"] = Rounded(a.attemptsPerRun);
-    j["mean_deaths"] = Rounded(a.deaths);
-    j["mean_revives"] = Rounded(a.revives);
-    j["mean_ads"] = {{"rewarded", Rounded(a.adsRewarded)},
-                     {"interstitial", Rounded(a.adsInterstitial)},
-                     {"banner", Rounded(a.adsBanner)}};
-    j["mean_sim_seconds"] = Rounded(a.simSeconds);
+    j["per_attempt"] = Costs(a.perAttempt);
+    j["per_run"] = Costs(a.perRun);
     j["mean_gold"] = Rounded(a.gold);
-    j["per_run"] = {{"deaths", Rounded(a.perRun.deaths)},
-                    {"revives", Rounded(a.perRun.revives)},
-                    {"ads",
-                     {{"rewarded", Rounded(a.perRun.adsRewarded)},
-                      {"interstitial", Rounded(a.perRun.adsInterstitial)},
-                      {"banner", Rounded(a.perRun.adsBanner)}}},
-                    {"sim_seconds", Rounded(a.perRun.simSeconds)}};
     return j;
 }
 

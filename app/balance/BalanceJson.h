@@ -19,6 +19,7 @@ public:
                                         const std::vector<LevelAggregate>& aggregates);
     static nlohmann::ordered_json Row(const BalanceRow& row);
     static nlohmann::ordered_json Aggregate(const LevelAggregate& a);
+    static nlohmann::ordered_json Costs(const LevelCosts& costs);
     // "ok", "failed", "not played" (after an interruption).
     static std::string Status(const AutoplayRun& run);
 };

@@ -6,10 +6,25 @@
 
 namespace balance {
 
+void LevelCosts::Add(const BalanceRow& row) {
+    deaths += row.deaths;
+    revives += row.revives;
+    adsRewarded += row.adsRewarded;
+    adsInterstitial += row.adsInterstitial;
+    adsBanner += row.adsBanner;
+    simSeconds += row.simSeconds;
+}
+
+LevelCosts LevelCosts::Divided(double n) const {
+    return {deaths / n, revives / n, adsRewarded / n, adsInterstitial / n, adsBanner / n, simSeconds / n};
+}
+
 std::vector<LevelAggregate> Aggregate(const std::vector<BalanceRow>& rows,
                                       const std::vector<double>& skills) {
     struct Sum {
         LevelAggregate a;
+        LevelCosts costs;
+        double gold = 0.0;
         std::set<uint64_t> seeds;
     };
     std::map<std::pair<size_t, int>, Sum> sums;  // (skill's place, level)
@@ -23,26 +38,18 @@ std::vector<LevelAggregate> Aggregate(const std::vector<BalanceRow>& rows,
         s.seeds.insert(row.seed);
         ++s.a.attempts;
         s.a.wins += row.result == "win" ? 1 : 0;
-        s.a.deaths += row.deaths;
-        s.a.revives += row.revives;
-        s.a.adsRewarded += row.adsRewarded;
-        s.a.adsInterstitial += row.adsInterstitial;
-        s.a.adsBanner += row.adsBanner;
-        s.a.simSeconds += row.simSeconds;
-        s.a.gold += row.gold;
+        s.costs.Add(row);
+        s.gold += row.gold;
     }
     std::vector<LevelAggregate> out;
     for (auto& [key, s] : sums) {
         LevelAggregate a = s.a;
-        const double n = a.attempts;
         a.runs = int(s.seeds.size());
-        a.winRate = a.wins / n;
-        a.attemptsPerRun = n / a.runs;
-        a.perRun = {a.deaths / a.runs,          a.revives / a.runs,   a.adsRewarded / a.runs,
-                    a.adsInterstitial / a.runs, a.adsBanner / a.runs, a.simSeconds / a.runs};
-        for (double* mean : {&a.deaths, &a.revives, &a.adsRewarded, &a.adsInterstitial, &a.adsBanner,
-                             &a.simSeconds, &a.gold})
-            *mean /= n;
+        a.winRate = double(a.wins) / a.attempts;
+        a.attemptsPerRun = double(a.attempts) / a.runs;
+        a.perAttempt = s.costs.Divided(a.attempts);
+        a.perRun = s.costs.Divided(a.runs);
+        a.gold = s.gold / a.attempts;
         out.push_back(a);
     }
     return out;

@@ -6,8 +6,20 @@
 
 namespace balance {
 
-// What the runs of one skill gave on one level. Means are per attempt (a retry is an attempt of
-// its own), except attemptsPerRun.
+// What plays of a level cost, summed or averaged.
+struct LevelCosts {
+    double deaths = 0.0;
+    double revives = 0.0;
+    double adsRewarded = 0.0;
+    double adsInterstitial = 0.0;
+    double adsBanner = 0.0;
+    double simSeconds = 0.0;
+
+    void Add(const BalanceRow& row);
+    LevelCosts Divided(double n) const;
+};
+
+// What the runs of one skill gave on one level.
 struct LevelAggregate {
     double skill = 0.0;
     int level = 0;
@@ -16,23 +28,9 @@ struct LevelAggregate {
     int wins = 0;
     double winRate = 0.0;  // wins per attempt
     double attemptsPerRun = 0.0;
-    double deaths = 0.0;
-    double revives = 0.0;
-    double adsRewarded = 0.0;
-    double adsInterstitial = 0.0;
-    double adsBanner = 0.0;
-    double simSeconds = 0.0;
-    double gold = 0.0;  // the wallet when the level was left
-
-    // What a run spent on the level over all its attempts.
-    struct PerRun {
-        double deaths = 0.0;
-        double revives = 0.0;
-        double adsRewarded = 0.0;
-        double adsInterstitial = 0.0;
-        double adsBanner = 0.0;
-        double simSeconds = 0.0;
-    } perRun;
+    LevelCosts perAttempt;  // the mean of one play
+    LevelCosts perRun;      // the mean of all plays of the level in one run
+    double gold = 0.0;      // the mean wallet when the level was left
 };
 
 // One aggregate per skill (in the order of `skills`) and level (ascending) that any row has.

@@ -92,12 +92,12 @@ TEST_F(BalanceAggregateTest, RetriesAreAttemptsOfTheirLevelAndMeansArePerAttempt
     EXPECT_EQ(one.wins, 2);
     EXPECT_DOUBLE_EQ(one.winRate, 2.0 / 3.0);
     EXPECT_DOUBLE_EQ(one.attemptsPerRun, 1.5);
-    EXPECT_DOUBLE_EQ(one.deaths, 1.0);
-    EXPECT_DOUBLE_EQ(one.revives, 2.0 / 3.0);
-    EXPECT_DOUBLE_EQ(one.adsRewarded, 1.0);
-    EXPECT_DOUBLE_EQ(one.adsInterstitial, 1.0);
-    EXPECT_DOUBLE_EQ(one.adsBanner, 2.0 / 3.0);
-    EXPECT_DOUBLE_EQ(one.simSeconds, 15.0);
+    EXPECT_DOUBLE_EQ(one.perAttempt.deaths, 1.0);
+    EXPECT_DOUBLE_EQ(one.perAttempt.revives, 2.0 / 3.0);
+    EXPECT_DOUBLE_EQ(one.perAttempt.adsRewarded, 1.0);
+    EXPECT_DOUBLE_EQ(one.perAttempt.adsInterstitial, 1.0);
+    EXPECT_DOUBLE_EQ(one.perAttempt.adsBanner, 2.0 / 3.0);
+    EXPECT_DOUBLE_EQ(one.perAttempt.simSeconds, 15.0);
     EXPECT_DOUBLE_EQ(one.gold, 200.0);
     EXPECT_DOUBLE_EQ(one.perRun.deaths, 1.5);
     EXPECT_DOUBLE_EQ(one.perRun.adsRewarded, 1.5);
@@ -108,8 +108,8 @@ TEST_F(BalanceAggregateTest, RetriesAreAttemptsOfTheirLevelAndMeansArePerAttempt
     EXPECT_EQ(two.level, 2);
     EXPECT_EQ(two.runs, 2);
     EXPECT_DOUBLE_EQ(two.winRate, 0.5);
-    EXPECT_DOUBLE_EQ(two.deaths, 2.0);
-    EXPECT_DOUBLE_EQ(two.simSeconds, 17.5);
+    EXPECT_DOUBLE_EQ(two.perAttempt.deaths, 2.0);
+    EXPECT_DOUBLE_EQ(two.perAttempt.simSeconds, 17.5);
     EXPECT_DOUBLE_EQ(two.gold, 350.0);
 }
 
