@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/content/ContentKit.h"
 #include "game/duel/BossControll.h"
+#include "game/duel/HitFlash.h"
 #include "game/run/BaseEnemy.h"
 #include "game/run/GameController.h"
 #include "game/run/Tags.h"
@@ -133,6 +134,7 @@ BossControll* BuildBoss(engine::Transform* parent, Vector3 position, int numberP
     for (const BossLook& look : Looks())
         boss->hero.push_back(BuildModel(look, model->transform()));
     boss->Hips = content::Node("Hips", model->transform(), {0.f, 2.f, 0.f})->transform();
+    go->AddComponent<HitFlash>()->model = model;
 
     engine::GameObject* fist =
         content::Node(Tags::BOSS_RIGHT_HAND, go->transform(), {0.f, 1.5f, -kFistReach});

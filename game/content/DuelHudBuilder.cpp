@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObject.h"
 #include "game/duel/ForceBar.h"
+#include "game/duel/ForceColour.h"
 #include "game/duel/HeartControll.h"
 #include "game/duel/TapControll.h"
 #include "game/ui/UiController.h"
@@ -23,6 +24,7 @@ using engine::Vector2;
 
 constexpr float kForceHalfWidth = 430.f;
 constexpr float kForceLegTime = 0.6f;
+constexpr int kForceStrips = 43;  // odd: one strip sits on the centre
 
 engine::RectTransform* Rect(engine::GameObject* go) {
     return go->GetComponent<engine::RectTransform>();
@@ -85,14 +87,29 @@ engine::GameObject* HealthBar(const std::string& name, engine::Transform* parent
     return bar;
 }
 
+// The meter's face: strips coloured by the force a stop there gives, so the centre looks best.
+void ForceFace(engine::Transform* bar) {
+    const float step = 2.f * kForceHalfWidth / float(kForceStrips);
+    for (int i = 0; i < kForceStrips; ++i) {
+        const float x = -kForceHalfWidth + step * (float(i) + 0.5f);
+        engine::GameObject* strip = Box("Strip" + std::to_string(i), bar, {0.5f, 0.5f}, {step + 1.f, 66.f});
+        Rect(strip)->SetAnchoredPosition({x, 0.f});
+        Picture(strip, "white", ForceColour::Of(ForceColour::AtPosition(x, kForceHalfWidth)));
+    }
+}
+
 ForceBar* BuildForceBar(engine::Transform* parent) {
     engine::GameObject* go = Box("ForceBar", parent, {0.5f, 0.36f}, {2.f * kForceHalfWidth + 40.f, 90.f});
-    Picture(go, "bar_force");
+    Picture(go, "white", Color{0.1f, 0.1f, 0.12f, 0.85f});
+    ForceFace(go->transform());
     engine::GameObject* centre = Box("Centre", go->transform(), {0.5f, 0.5f}, {8.f, 100.f});
     Picture(centre, "white", Color{1.f, 1.f, 1.f, 0.8f});
-    engine::GameObject* hand = Box("Hand", go->transform(), {0.5f, 0.5f}, {26.f, 140.f});
+    engine::GameObject* hand = Box("Hand", go->transform(), {0.5f, 0.5f}, {34.f, 150.f});
     Picture(hand, "white", Color{0.1f, 0.1f, 0.12f, 1.f});
+    // The marker's core shows the colour of the force it would give if stopped now.
+    engine::GameObject* core = Box("Core", hand->transform(), {0.5f, 0.5f}, {18.f, 128.f});
     auto* bar = go->AddComponent<ForceBar>();
+    bar->handImage = Picture(core, "white", ForceColour::Of(0.f));
     bar->hand = Rect(hand);
     bar->MaxPosition = kForceHalfWidth;
     bar->MinPosition = -kForceHalfWidth;

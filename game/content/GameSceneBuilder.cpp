@@ -17,10 +17,12 @@
 #include "game/content/GameUiBuilder.h"
 #include "game/content/PetModelBuilder.h"
 #include "game/content/PopupBuilder.h"
+#include "game/content/RunHudBuilder.h"
 #include "game/content/ShopBuilder.h"
 #include "game/content/SoundRigBuilder.h"
 #include "game/data/DataTexture.h"
 #include "game/data/DataTextureSkin.h"
+#include "game/duel/CameraShake.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerDataManager.h"
 #include "game/run/CameraController.h"
@@ -57,6 +59,7 @@ void BuildGameScene(engine::Scene& /*scene*/) {
                                                       engine::Quaternion::Euler(25.f, 0.f, 0.f));
     auto* rig = cameraObject->AddComponent<CameraController>();
     rig->camera = cameraObject->AddComponent<engine::Camera>();
+    cameraObject->AddComponent<CameraShake>();  // after the rig: it wobbles where the rig placed it
 
     engine::GameObject* light = engine::GameObject::Create("Directional Light");
     light->transform()->SetEulerAngles({50.f, -30.f, 0.f});
@@ -70,6 +73,7 @@ void BuildGameScene(engine::Scene& /*scene*/) {
         engine::DataAssets::Get<DataNotification>("DataNotification");
     GameUi ui = BuildGameUi();
     BuildDuelHud(*ui.controller);
+    BuildRunHud();
     if (ShopCharacter* shop = ui.controller->ShopCharater.Get())
         BuildShopStage(*shop, cameraObject->transform());
     BuildGlobalPopups();

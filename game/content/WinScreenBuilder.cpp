@@ -65,7 +65,7 @@ UiWin* BuildWinScreen(engine::Transform* canvas) {
     UiImage(fx, "star", Color{1.f, 1.f, 1.f, 0.35f});
     win->objFx = fx;
     fx->SetActive(false);
-    UiLabel(UiBox("Title", root, {0.5f, 0.86f}, {1040.f, 200.f}), "LEVEL COMPLETE!", 92, kGold);
+    win->txtTitle = UiLabel(UiBox("Title", root, {0.5f, 0.86f}, {1040.f, 200.f}), UiWin::kTitle, 92, kGold);
 
     BuildRewardBlock(*win, root, {0.5f, 0.6f});
 

@@ -10,7 +10,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/common/SoundManager.h"
+#include "game/duel/CameraShake.h"
 #include "game/duel/HeartControll.h"
+#include "game/duel/HitFlash.h"
 #include "game/duel/TapControll.h"
 #include "game/duel/WallEndGame.h"
 #include "game/flow/GameManager.h"
@@ -92,11 +94,15 @@ void BossControll::OnTriggerEnter(engine::Collider* other) {
     MorphletController* runner = level ? level->Player() : nullptr;
     if (!runner || !runner->IsBonusTime()) {
         StartCoroutine(PlayFXHit(kHitEffectTime));
+        if (HitFlash* flash = GetComponent<HitFlash>()) flash->Flash();
+        CameraShake::Kick(CameraShake::kPunchStrength, CameraShake::kPunchTime);
         SetTrigger(AnimatorParameters::TAKE_DAMAGE);
         StartCoroutine(DelayHited(kDamageDelay));
         return;
     }
     // The finishing blow: the hit lock stays set, the duel is over.
+    if (HitFlash* flash = GetComponent<HitFlash>()) flash->Flash();
+    CameraShake::Kick(CameraShake::kFinishStrength, CameraShake::kFinishTime);
     runner->WinBoxing();
     runner->SetIsBonusTime(false);
     if (CameraController* camera = GameManager::Instance ? GameManager::Instance->MainCamera() : nullptr)

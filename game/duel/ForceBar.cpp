@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/tween/Tweens.h"
+#include "game/duel/ForceColour.h"
 
 namespace game {
 
@@ -16,6 +17,8 @@ void ForceBar::OnEnable() {
 
 void ForceBar::Update() {
     if (!isMove) tween.Kill();
+    if (engine::Image* marker = handImage.Get())
+        marker->color = ForceColour::Of(ForceColour::AtPosition(GetPositonHand(), MaxPosition));
 }
 
 void ForceBar::OnDisable() {

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace game {
@@ -18,6 +19,8 @@ public:
     float TimeMove = 0.6f;
     engine::Tween tween;
     float positionLocal = 0.f;
+    // Looks only: takes the colour of the force under the marker.
+    engine::Handle<engine::Image> handImage;
 
     void OnEnable() override;
     void Update() override;

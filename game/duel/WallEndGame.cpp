@@ -1,5 +1,6 @@
 #include "game/duel/WallEndGame.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -26,6 +27,10 @@ float ReadForce() {
     return bar->GetForce();
 }
 
+int PassableUpTo(float f, int n) {
+    return int(std::floor(f / (1.f / float(n))));
+}
+
 }  // namespace
 
 void WallEndGame::Block() {
@@ -33,7 +38,7 @@ void WallEndGame::Block() {
     engine::Debug::Log(fmt::format("Force boxing: {}", f));
     const int n = int(List_WallEndGame.size());
     if (n == 0) return;
-    const int a = int(std::floor(f / (1.f / float(n))));
+    const int a = PassableUpTo(f, n);
     // The last block keeps its authored collider: it is the final stop.
     for (int i = 0; i < n - 1; ++i) {
         PieceWall* wall = List_WallEndGame[size_t(i)].Get();
@@ -48,6 +53,28 @@ void WallEndGame::Block() {
         if (!wall) continue;
         const game::PieceWallControll* state = wall->PieceWallControll.Get();
         if (!state || !state->isBrooked) wall->SetWhenendgameBoss();  // a block breaks once
+    }
+    ShowReached(ReachedBlock(f, n));
+}
+
+int WallEndGame::ReachedBlock(float force, int blocks) {
+    if (blocks <= 0) return -1;
+    return std::clamp(PassableUpTo(force, blocks) + 1, 0, blocks - 1);
+}
+
+void WallEndGame::ShowReached(int index) {
+    if (index == shownReached_) return;  // grown once
+    shownReached_ = index;
+    for (size_t i = 0; i < List_WallEndGame.size(); ++i) {
+        PieceWall* wall = List_WallEndGame[i].Get();
+        engine::TextMesh* label = wall ? wall->textRewardBoxing.Get() : nullptr;
+        if (!label) continue;
+        const bool reached = int(i) == index;
+        label->gameObject()->SetActive(reached);
+        if (!reached) continue;
+        label->characterSize *= kReachedLabelScale;
+        engine::Transform* at = label->transform();
+        at->SetLocalPosition(at->localPosition() + engine::Vector3::up() * kReachedLabelRise);
     }
 }
 

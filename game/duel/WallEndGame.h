@@ -28,6 +28,18 @@ public:
 
     // "x2.0", "x2.2", ... for block i.
     static std::string MultiplierText(int i);
+
+    // The block that stops the thrown boss: the first solid one after the passable ones
+    // (the last block at full force); -1 for an empty wall.
+    static int ReachedBlock(float force, int blocks);
+    // Looks only: the reached block's label grows and the others go, so one multiplier reads.
+    void ShowReached(int index);
+    static constexpr float kReachedLabelScale = 2.6f;
+    static constexpr float kReachedLabelRise = 4.f;
+    int ShownReached() const { return shownReached_; }
+
+private:
+    int shownReached_ = -1;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/duel/BossControll.h"
 #include "game/flow/GameManager.h"
 #include "game/run/AnimatorParameters.h"
+#include "game/run/BotMorphletLook.h"
 #include "game/run/BotMorphletMover.h"
 #include "game/run/CameraController.h"
 #include "game/run/GameController.h"
@@ -18,6 +19,10 @@ namespace game {
 // A bot is always a bot: its sounds stay silent whatever the scene says.
 BotMorphletController::BotMorphletController() {
     IsBot = true;
+}
+
+void BotMorphletController::Start() {
+    if (!GetComponent<BotMorphletLook>()) gameObject()->AddComponent<BotMorphletLook>();
 }
 
 BotMorphletMover* BotMorphletController::LaneMover() {
@@ -105,6 +110,7 @@ void BotMorphletController::MoveToBoxing() {
         if (level->numberPlayer == 2) {
             if (level->result == LevelResult::Win) return;  // the player was first
             level->result = LevelResult::Lose;
+            finishedFirst_ = true;
         }
     }
     SetCanMoveHorizontal(false);

@@ -23,6 +23,10 @@ public:
     // Looked up on the first revive and kept.
     engine::Handle<BotMorphletMover> botMorphletMover;
 
+    void Start() override;
+    // True once the bot has reached the finish before the player.
+    bool FinishedFirst() const { return finishedFirst_; }
+
     void Die() override;
     engine::Coroutine WaitDieBeforeLose(float time) override;
     void SetCharacterWhenRevice(engine::Vector3 revivalPosition) override;
@@ -37,6 +41,8 @@ public:
 private:
     BotMorphletMover* LaneMover();
     bool RaceWonByPlayer() const;
+
+    bool finishedFirst_ = false;
 };
 
 }  // namespace game

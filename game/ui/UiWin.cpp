@@ -9,6 +9,7 @@
 #include "game/duel/ForceBar.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Helper.h"
+#include "game/run/BotMorphletRace.h"
 #include "game/run/GameController.h"
 #include "game/ui/PopupRateGame.h"
 #include "game/ui/ScreenAdPrompts.h"
@@ -74,6 +75,12 @@ void UiWin::Init(int gold) {
     ratioTenths_ = IsTwoPlayerLevel() ? int(kTwoPlayerRatio * 10.f) : RatioTenthsForForce(StoppedForce());
     ratioBonus = float(ratioTenths_) / 10.f;
     if (engine::GameObject* fx = objFx.Get()) fx->SetActive(false);
+    if (engine::Text* title = txtTitle.Get()) {
+        const GameController* level =
+            GameManager::Instance ? GameManager::Instance->CurrentLevelManager() : nullptr;
+        const RaceFirst first = level ? BotMorphletRace::FirstAcrossTheLine(*level) : RaceFirst::None;
+        title->text = first == RaceFirst::None ? kTitle : BotMorphletRace::ResultText(first);
+    }
     if (engine::Text* label = txtCoin.Get()) label->text = fmt::format("COLLECT {0}", gold);
     if (engine::Text* label = txtCoinBonus.Get()) label->text = fmt::format("+{0}", BonusGold());
     if (engine::Button* video = btnX3Coin.Get()) {

@@ -22,6 +22,9 @@ public:
     engine::Handle<engine::Text> txtCoin;
     engine::Handle<engine::Text> txtCoinBonus;
     engine::Handle<engine::GameObject> objFx;
+    // The heading: who came first on a race, else the level's completion.
+    engine::Handle<engine::Text> txtTitle;
+    static constexpr const char* kTitle = "LEVEL COMPLETE!";
     int _gold = 0;
     float ratioBonus = 2.f;
 

@@ -1,0 +1,106 @@
+#include "game/content/RunHudBuilder.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiObject.h"
+#include "game/content/ScreenKit.h"
+#include "game/run/BotMorphletLook.h"
+#include "game/ui/RaceProgressStrip.h"
+#include "game/ui/RunCoinCounter.h"
+
+namespace game {
+namespace {
+
+using content::kGold;
+using content::RectOf;
+using content::UiBox;
+using content::UiImage;
+using content::UiLabel;
+using engine::Color;
+using engine::Vector2;
+
+// Over the screens and the top bar, under the popups.
+constexpr int kRunHudSortingOrder = 15;
+constexpr int kFlyers = 10;
+const Color kPlayerColour{0.21f, 0.66f, 1.f, 1.f};
+
+// Level with the top bar's gold, on the other side.
+constexpr Vector2 kCounterAnchor{0.8f, 0.957f};
+constexpr Vector2 kCounterSize{320.f, 104.f};
+constexpr float kCounterIconX = 0.17f;
+
+void BuildCoinCounter(engine::Transform* sky) {
+    auto* counter = sky->gameObject()->AddComponent<RunCoinCounter>();
+    counter->sky = RectOf(sky->gameObject());
+
+    engine::GameObject* panel = UiBox("RunCoins", sky, kCounterAnchor, kCounterSize);
+    UiImage(panel, "panel_dark");
+    engine::GameObject* icon = UiBox("Coin", panel->transform(), {kCounterIconX, 0.5f}, {90.f, 90.f});
+    UiImage(icon, "icon_coin");
+    counter->icon = RectOf(icon);
+    counter->txtCoin =
+        UiLabel(UiBox("TxtCoin", panel->transform(), {0.62f, 0.5f}, {220.f, 90.f}), "0", 60, kGold);
+    counter->panel = panel;
+    panel->SetActive(false);
+    counter->landing = {kCounterAnchor.x + (kCounterIconX - 0.5f) * kCounterSize.x / 1080.f,
+                        kCounterAnchor.y};
+
+    for (int i = 0; i < kFlyers; ++i) {
+        engine::GameObject* coin = engine::CreateUIObject("FlyingCoin" + std::to_string(i), sky);
+        engine::RectTransform* rect = RectOf(coin);
+        rect->SetAnchors({0.f, 0.f}, {0.f, 0.f});
+        rect->SetSizeDelta({72.f, 72.f});
+        UiImage(coin, "icon_coin");
+        coin->SetActive(false);
+        counter->flyers.push_back(rect);
+    }
+}
+
+engine::RectTransform* Mark(const std::string& name, engine::Transform* lane, Color colour,
+                            const std::string& word, float wordY) {
+    engine::GameObject* mark = UiBox(name, lane, {0.5f, 0.5f}, {64.f, 64.f});
+    UiImage(mark, "circle", Color{0.1f, 0.1f, 0.12f, 1.f});
+    UiImage(UiBox("Dot", mark->transform(), {0.5f, 0.5f}, {50.f, 50.f}), "circle", colour);
+    UiLabel(UiBox("Word", mark->transform(), {0.5f, wordY}, {160.f, 50.f}), word, 36, colour);
+    return RectOf(mark);
+}
+
+void BuildRaceStrip(engine::Transform* sky) {
+    auto* race = sky->gameObject()->AddComponent<RaceProgressStrip>();
+
+    engine::GameObject* strip = UiBox("RaceStrip", sky, {0.5f, 0.875f}, {940.f, 170.f});
+    UiImage(strip, "panel_dark", Color{1.f, 1.f, 1.f, 0.85f});
+    engine::GameObject* lane = UiBox("Lane", strip->transform(), {0.5f, 0.5f}, {760.f, 18.f});
+    UiImage(lane, "white", Color{1.f, 1.f, 1.f, 0.35f});
+    UiImage(UiBox("Finish", strip->transform(), {0.5f + 390.f / 940.f, 0.5f}, {70.f, 70.f}), "icon_star",
+            kGold);
+    race->lane = RectOf(lane);
+    // The bot under the player, so the two stay readable when they run side by side.
+    race->botMark = Mark("BotMark", lane->transform(), BotMorphletLook::kColour, "BOT", -1.6f);
+    race->playerMark = Mark("PlayerMark", lane->transform(), kPlayerColour, "YOU", 2.6f);
+    race->strip = strip;
+    strip->SetActive(false);
+
+    engine::GameObject* banner = UiBox("RaceResult", sky, {0.5f, 0.56f}, {1000.f, 230.f});
+    UiImage(banner, "panel_dark");
+    race->txtResult =
+        UiLabel(UiBox("Text", banner->transform(), {0.5f, 0.5f}, {960.f, 200.f}), "", 80, kGold);
+    race->banner = banner;
+    banner->SetActive(false);
+}
+
+}  // namespace
+
+void BuildRunHud() {
+    engine::GameObject* canvas = engine::CreateCanvas("RunHudCanvas", kRunHudSortingOrder);
+    engine::GameObject* sky = content::UiStretch("RunHud", canvas->transform());
+    BuildCoinCounter(sky->transform());
+    BuildRaceStrip(sky->transform());
+}
+
+}  // namespace game

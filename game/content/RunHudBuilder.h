@@ -1,0 +1,9 @@
+#pragma once
+
+namespace game {
+
+// The run's own display over the level: the coin counter the taken coins fly to, and on races
+// the progress strip and the word on who came first.
+void BuildRunHud();
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#include "game/run/BotMorphletLook.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/TextMesh.h"
+#include "game/duel/HitFlash.h"
+
+namespace game {
+
+void BotMorphletLook::Start() {
+    if (tag) return;
+    engine::GameObject* go = engine::GameObject::Create("BotTag", transform());
+    go->transform()->SetLocalPosition({0.f, kTagHeight, 0.f});
+    auto* text = go->AddComponent<engine::TextMesh>();
+    text->text = "BOT";
+    text->color = kColour;
+    text->fontSize = 20;
+    text->characterSize = 0.7f;
+    tag = text;
+}
+
+void BotMorphletLook::LateUpdate() {
+    engine::Transform* models = transform()->Find("Models");
+    HitFlash::Glow(models ? models->gameObject() : gameObject(),
+                   {kColour.r * kGlow, kColour.g * kGlow, kColour.b * kGlow, 0.f});
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+class GameController;
+
+enum class RaceFirst { None, Player, Bot };
+
+// Who crossed the finish first on a two-player level, and how the end of the race says it.
+class BotMorphletRace {
+public:
+    static constexpr const char* kPlayerFirst = "YOU CAME FIRST!";
+    static constexpr const char* kBotFirst = "THE BOT CAME FIRST!";
+
+    // None while the race runs, and on one-player levels.
+    static RaceFirst FirstAcrossTheLine(const GameController& level);
+    static std::string ResultText(RaceFirst first);
+};
+
+}  // namespace game
