@@ -81,8 +81,8 @@ void BuildRaceStrip(engine::Transform* sky) {
             kGold);
     race->lane = RectOf(lane);
     // The bot under the player, so the two stay readable when they run side by side.
-    race->botMark = Mark("BotMark", lane->transform(), BotMorphletLook::kColour, "BOT", -1.6f);
-    race->playerMark = Mark("PlayerMark", lane->transform(), kPlayerColour, "YOU", 2.6f);
+    race->botMark = Mark("BotMark", lane->transform(), BotMorphletLook::kColour, "BOT", -0.3f);
+    race->playerMark = Mark("PlayerMark", lane->transform(), kPlayerColour, "YOU", 1.3f);
     race->strip = strip;
     strip->SetActive(false);
 

@@ -17,6 +17,10 @@ void ForceBar::OnEnable() {
 
 void ForceBar::Update() {
     if (!isMove) tween.Kill();
+}
+
+// After the tweens, so the colour is the one of where the marker is drawn.
+void ForceBar::LateUpdate() {
     if (engine::Image* marker = handImage.Get())
         marker->color = ForceColour::Of(ForceColour::AtPosition(GetPositonHand(), MaxPosition));
 }

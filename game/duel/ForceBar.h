@@ -24,6 +24,7 @@ public:
 
     void OnEnable() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDisable() override;
 
     void StartMove();

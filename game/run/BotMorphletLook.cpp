@@ -15,7 +15,7 @@ void BotMorphletLook::Start() {
     text->text = "BOT";
     text->color = kColour;
     text->fontSize = 20;
-    text->characterSize = 0.7f;
+    text->characterSize = 0.9f;
     tag = text;
 }
 

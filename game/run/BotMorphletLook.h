@@ -15,8 +15,8 @@ namespace game {
 class BotMorphletLook : public engine::Component {
 public:
     static constexpr engine::Color kColour{0.93f, 0.27f, 0.85f, 1.f};
-    static constexpr float kGlow = 0.45f;
-    static constexpr float kTagHeight = 4.2f;
+    static constexpr float kGlow = 0.6f;
+    static constexpr float kTagHeight = 3.4f;
 
     engine::Handle<engine::TextMesh> tag;
 
