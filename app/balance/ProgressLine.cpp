@@ -34,11 +34,15 @@ std::string ProgressLine::Text(int done, int running, int failed, Clock::time_po
 }
 
 void ProgressLine::Update(int done, int running, int failed, Clock::time_point now) {
-    line_ = Text(done, running, failed, now);
+    const std::string line = Text(done, running, failed, now);
     if (terminal_) {
-        Draw();
+        if (line != line_ || !drawn_) {
+            line_ = line;
+            Draw();
+        }
         return;
     }
+    line_ = line;
     // A log file gets a line when a run ends, at most every five seconds, and the last one.
     if (done == lastDone_ || (done < total_ && now - lastPlain_ < std::chrono::seconds(5))) return;
     lastDone_ = done;
