@@ -106,7 +106,8 @@ std::string BalanceHtml::Build(const BalanceOptions& options, const BalanceResul
     html += fmt::format(
         "<p class=\"meta\">levels {} to {} &middot; {} seeds &middot; skills {} &middot; {} runs, {} level "
         "plays "
-        "&middot; means are per attempt (a retry of a level is an attempt of its own)</p>\n",
+        "&middot; means are per attempt (a retry of a level is an attempt of its own) unless a chart says "
+        "per run</p>\n",
         first, last, options.seeds.size(), Escape(fmt::format("{}", fmt::join(options.skillTexts, ", "))),
         result.runs.size(), rows);
     if (failed > 0 || result.interrupted)
