@@ -9,6 +9,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/TextMesh.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tweens.h"
 #include "game/duel/ForceBar.h"
 #include "game/flow/GameManager.h"
 #include "game/ui/UiController.h"
@@ -75,6 +77,10 @@ void WallEndGame::ShowReached(int index) {
         label->characterSize *= kReachedLabelScale;
         engine::Transform* at = label->transform();
         at->SetLocalPosition(at->localPosition() + engine::Vector3::up() * kReachedLabelRise);
+        // It pops up to its size, so the eye goes to it.
+        const engine::Vector3 size = at->localScale();
+        at->SetLocalScale(size * 0.2f);
+        engine::Tweens::Scale(at, size, kReachedLabelPopTime).SetEase(engine::Ease::OutBack);
     }
 }
 

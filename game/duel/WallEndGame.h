@@ -36,6 +36,7 @@ public:
     void ShowReached(int index);
     static constexpr float kReachedLabelScale = 2.6f;
     static constexpr float kReachedLabelRise = 4.f;
+    static constexpr float kReachedLabelPopTime = 0.3f;
     int ShownReached() const { return shownReached_; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 #include "game/duel/HitFlash.h"
 
@@ -20,6 +21,10 @@ void BotMorphletLook::Start() {
 }
 
 void BotMorphletLook::LateUpdate() {
+    // The tag faces the camera, also when the bot turns round at the finish.
+    if (engine::TextMesh* text = tag.Get())
+        if (const engine::Camera* camera = engine::Camera::main())
+            text->transform()->SetRotation(camera->transform()->rotation());
     engine::Transform* models = transform()->Find("Models");
     HitFlash::Glow(models ? models->gameObject() : gameObject(),
                    {kColour.r * kGlow, kColour.g * kGlow, kColour.b * kGlow, 0.f});
