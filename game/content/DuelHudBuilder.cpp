@@ -131,7 +131,9 @@ TapControll* BuildTapButton(engine::Transform* parent) {
     image->sprite = engine::SpriteLibrary::Get("button_orange");
     tap->btnTap = button->AddComponent<engine::Button>();
     engine::GameObject* text = Stretch("Text", button->transform());
-    tap->Text = Caption(text, UiController::kTapText, 70);
+    engine::Text* caption = Caption(text, UiController::kTapText, 70);
+    caption->upperCase = true;  // "Tap To Kill!" later, drawn in capitals like every button
+    tap->Text = caption;
     button->SetActive(false);
     return tap;
 }

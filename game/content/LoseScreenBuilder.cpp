@@ -46,7 +46,8 @@ UiLose* BuildLoseScreen(engine::Transform* canvas) {
     UiImage(UiBox("Disc", revive->transform(), {0.5f, 0.5f}, {420.f, 420.f}), "circle",
             Color{0.25f, 0.72f, 0.35f, 1.f});
     UiImage(UiBox("IconVideo", revive->transform(), {0.5f, 0.63f}, {130.f, 130.f}), "icon_video");
-    UiLabel(UiBox("Text", revive->transform(), {0.5f, 0.36f}, {400.f, 110.f}), "REVIVE", 76);
+    UiLabel(UiBox("Text", revive->transform(), {0.5f, 0.36f}, {400.f, 110.f}), "REVIVE", 76)->upperCase =
+        true;
 
     lose->btnRetry = UiButton("BtnRetry", root, "RETRY", {0.5f, 0.22f}, {520.f, 140.f}, "button_grey", 60);
     BuildMoreGamePanel(root, {0.5f, 0.32f}, TypeMoreGamePanel::Reborn_SceneLevel);

@@ -63,7 +63,7 @@ void BuildDialog(engine::Transform* parent) {
     engine::GameObject* text = Box("Text", panel->transform(), {0.5f, 0.65f}, {760.f, 200.f});
     engine::GameObject* close = Box("BtnClose", panel->transform(), {0.5f, 0.2f}, {320.f, 120.f});
     close->AddComponent<engine::Image>()->sprite = engine::SpriteLibrary::Get("button_green");
-    Label(Stretch("Text", close->transform()), "OK", 64);
+    Label(Stretch("Text", close->transform()), "OK", 64)->upperCase = true;  // drawn like every button
     // Fields first: the popup wakes after the builder and binds its close button then.
     auto* dialog = go->AddComponent<PopupDialogCanvas>();
     dialog->text = Label(text, "", 72);
