@@ -30,10 +30,6 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && gameObject_->activeInHierarchy();
 }
 
-bool Component::IsLive() const {
-    return started_ && enabled_ && !destroyed_ && gameObject_->activeInHierarchy();
-}
-
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/FrameHooks.h"
 #include "engine/core/Object.h"
 #include "engine/seq/Coroutine.h"
 
@@ -85,7 +87,11 @@ private:
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
     bool started_ = false;
     bool destroyed_ = false;
+    bool pendingStart_ = false;          // queued for the Start pass
+    uint8_t hooks_ = frame_hooks::kAll;  // set from the concrete type when it is added
+    uint64_t registration_ = 0;          // order of registration: the order of every pass
     size_t behaviourIndex_ = SIZE_MAX;
+    size_t hookIndex_[3] = {SIZE_MAX, SIZE_MAX, SIZE_MAX};  // slot in each hook's list
 };
 
 }  // namespace engine
@@ -93,6 +99,10 @@ private:
 #include "engine/core/GameObject.h"
 
 namespace engine {
+
+inline bool Component::IsLive() const {
+    return started_ && enabled_ && !destroyed_ && gameObject_->activeInHierarchy();
+}
 
 template <typename T>
 T* Component::GetComponent() const {

@@ -19,6 +19,16 @@ struct HookScope {
     explicit HookScope(int& d) : depth(d) { ++depth; }
     ~HookScope() { --depth; }
 };
+
+// The frame hooks' lists, in the order of frame_hooks' bits.
+enum HookList : int { kUpdateList = 0, kLateUpdateList = 1, kFixedUpdateList = 2, kHookLists = 3 };
+static_assert(frame_hooks::kUpdate == 1 << kUpdateList && frame_hooks::kLateUpdate == 1 << kLateUpdateList &&
+              frame_hooks::kFixedUpdate == 1 << kFixedUpdateList);
+
+// Orders the pending starts as a min-heap on registration.
+constexpr auto kLaterRegistered = [](const auto& a, const auto& b) {
+    return a.registration > b.registration;
+};
 }  // namespace
 
 Engine::Engine() {
@@ -89,7 +99,7 @@ void Engine::Tick(float dt) {
         fixedAccumulator_ -= Time::fixedDeltaTime;
         ++steps;
         Time::deltaTime = Time::fixedDeltaTime;
-        RunFixedUpdates();
+        RunHook(kFixedUpdateList);
         for (size_t i = 0; i < modules_.size(); ++i)
             modules_[i]->OnFixedStep();
         Time::deltaTime = frameDelta;
@@ -99,14 +109,14 @@ void Engine::Tick(float dt) {
     for (size_t i = 0; i < modules_.size(); ++i)
         modules_[i]->OnInput();
     // 6. Update
-    RunUpdates(false);
+    RunHook(kUpdateList);
     // 7. timed sequences, delayed calls, timers
     scheduler_.Tick();
     // 8. tweens
     for (size_t i = 0; i < modules_.size(); ++i)
         modules_[i]->OnTweens();
     // 9. LateUpdate
-    RunUpdates(true);
+    RunHook(kLateUpdateList);
     // 10. web requests
     for (size_t i = 0; i < modules_.size(); ++i)
         modules_[i]->OnWebPoll();
@@ -122,8 +132,14 @@ void Engine::Tick(float dt) {
 // ---------------------------------------------------------------- behaviours
 
 void Engine::RegisterBehaviour(Component* c) {
+    c->registration_ = nextRegistration_++;
     c->behaviourIndex_ = behaviours_.size();
     behaviours_.push_back(c);
+    for (int h = 0; h < kHookLists; ++h) {
+        if (!(c->hooks_ & (1 << h))) continue;
+        c->hookIndex_[h] = hookLists_[h].size();
+        hookLists_[h].push_back(c);
+    }
 }
 
 void Engine::UnregisterBehaviour(Component* c) {
@@ -132,36 +148,74 @@ void Engine::UnregisterBehaviour(Component* c) {
         behavioursHaveGaps_ = true;
     }
     c->behaviourIndex_ = SIZE_MAX;
+    for (int h = 0; h < kHookLists; ++h) {
+        std::vector<Component*>& list = hookLists_[h];
+        if (c->hookIndex_[h] < list.size() && list[c->hookIndex_[h]] == c) list[c->hookIndex_[h]] = nullptr;
+        c->hookIndex_[h] = SIZE_MAX;
+    }
+    if (c->pendingStart_) {
+        for (auto* queue : {&pendingStarts_, &startsNextPass_})
+            for (PendingStart& p : *queue)
+                if (p.component == c) p.component = nullptr;
+        c->pendingStart_ = false;
+    }
+}
+
+void Engine::QueueStart(Component* c) {
+    if (c->started_ || c->pendingStart_ || c->destroyed_ || c->behaviourIndex_ == SIZE_MAX) return;
+    c->pendingStart_ = true;
+    pendingStarts_.push_back({c->registration_, c});
+    std::push_heap(pendingStarts_.begin(), pendingStarts_.end(), kLaterRegistered);
 }
 
 void Engine::RunStarts() {
-    // Components created by a Start get theirs in the same pass.
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Component* c = behaviours_[i];
-        if (!c || c->started_ || !c->awoken_ || !c->enabled_ || c->destroyed_) continue;
+    // In registration order, as a walk over every behaviour would go: components created by a Start
+    // get theirs in the same pass; ones that become due behind the walk wait for the next pass.
+    // Whatever is queued but no longer due is dropped: it is queued again when it is next awoken,
+    // enabled or activated.
+    uint64_t walked = 0;
+    while (!pendingStarts_.empty()) {
+        std::pop_heap(pendingStarts_.begin(), pendingStarts_.end(), kLaterRegistered);
+        const PendingStart next = pendingStarts_.back();
+        pendingStarts_.pop_back();
+        Component* c = next.component;
+        if (!c) continue;
+        if (next.registration < walked) {
+            startsNextPass_.push_back(next);
+            continue;
+        }
+        walked = next.registration;
+        c->pendingStart_ = false;
+        if (c->started_ || !c->awoken_ || !c->enabled_ || c->destroyed_) continue;
         if (!c->gameObject()->activeInHierarchy()) continue;
         c->started_ = true;
         c->Start();
     }
-}
-
-void Engine::RunFixedUpdates() {
-    const size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
-        if (c && c->IsLive()) c->FixedUpdate();
+    for (const PendingStart& p : startsNextPass_) {
+        pendingStarts_.push_back(p);
+        std::push_heap(pendingStarts_.begin(), pendingStarts_.end(), kLaterRegistered);
     }
+    startsNextPass_.clear();
 }
 
-void Engine::RunUpdates(bool late) {
-    const size_t n = behaviours_.size();
+void Engine::RunHook(int hook) {
+    // Components added meanwhile wait for the next pass; removed ones are nulled, not erased.
+    const std::vector<Component*>& list = hookLists_[hook];
+    const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
+        Component* c = list[i];
         if (!c || !c->IsLive()) continue;
-        if (late)
-            c->LateUpdate();
-        else
-            c->Update();
+        switch (hook) {
+            case kUpdateList:
+                c->Update();
+                break;
+            case kLateUpdateList:
+                c->LateUpdate();
+                break;
+            default:
+                c->FixedUpdate();
+                break;
+        }
     }
 }
 
@@ -202,6 +256,7 @@ void Engine::AttachAndAwaken(GameObject* go, Component* c) {
         c->enableCalled_ = true;
         c->OnEnable();
     }
+    QueueStart(c);
 }
 
 void Engine::PropagateActive(GameObject* root) {
@@ -370,6 +425,12 @@ void Engine::ProcessDestroyQueue() {
         std::erase(behaviours_, nullptr);
         for (size_t i = 0; i < behaviours_.size(); ++i)
             behaviours_[i]->behaviourIndex_ = i;
+        for (int h = 0; h < kHookLists; ++h) {
+            std::vector<Component*>& list = hookLists_[h];
+            std::erase(list, nullptr);
+            for (size_t i = 0; i < list.size(); ++i)
+                list[i]->hookIndex_[h] = i;
+        }
         behavioursHaveGaps_ = false;
     }
 }

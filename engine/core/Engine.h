@@ -120,8 +120,8 @@ private:
 
     void ProcessSceneOps();
     void RunStarts();
-    void RunFixedUpdates();
-    void RunUpdates(bool late);
+    void QueueStart(Component* c);
+    void RunHook(int hook);
     void ProcessDestroyQueue();
     void UnloadScene(Scene* s);
     void CloseScene(Scene* s);
@@ -149,8 +149,19 @@ private:
     int nextCallbackId_ = 1;
     int nextSceneHandle_ = 1;
 
-    std::vector<Component*> behaviours_;  // creation order; nulls are compacted at frame end
+    // Every behaviour, and one list per frame hook of those whose class overrides it, all in
+    // registration order. Nulls are compacted at frame end.
+    std::vector<Component*> behaviours_;
+    std::vector<Component*> hookLists_[3];  // Update, LateUpdate, FixedUpdate
     bool behavioursHaveGaps_ = false;
+    uint64_t nextRegistration_ = 1;
+    // Components that may be due a Start, least registration first; a destroyed one is nulled.
+    struct PendingStart {
+        uint64_t registration;
+        Component* component;
+    };
+    std::vector<PendingStart> pendingStarts_;   // a min-heap on registration
+    std::vector<PendingStart> startsNextPass_;  // became due behind the pass's walk
     std::vector<Handle<Object>> destroyQueue_;
     double fixedAccumulator_ = 0.0;
     uint64_t hierarchyVersion_ = 0;

@@ -38,8 +38,9 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return go;
 }
 
-void GameObject::AttachComponent(Component* c) {
+void GameObject::AttachComponent(Component* c, uint8_t hooks) {
     c->gameObject_ = this;
+    c->hooks_ = hooks;
     components_.emplace_back(c);
     Engine& e = Engine::Current();
     e.RegisterBehaviour(c);

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/FrameHooks.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -65,7 +66,7 @@ private:
     friend class Component;
     explicit GameObject(std::string n);
 
-    void AttachComponent(Component* c);
+    void AttachComponent(Component* c, uint8_t hooks);
     void ReplaceTransform(Transform* t);
     void RefreshActiveInHierarchy();
     template <typename T>
@@ -88,7 +89,7 @@ T* GameObject::AddComponent(Args&&... args) {
     if constexpr (std::is_base_of_v<Transform, T>) {
         ReplaceTransform(c);
     } else {
-        AttachComponent(c);
+        AttachComponent(c, FrameHooksOf<T>());
     }
     return c;
 }

@@ -16,12 +16,16 @@ std::vector<std::string> g_journal;
 
 class Probe : public Component {
 public:
+    std::function<void(Probe&)> onStart;
     std::function<void(Probe&)> onUpdate;
     std::function<void(Probe&)> onDestroy;
 
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
-    void Start() override { Note("Start"); }
+    void Start() override {
+        Note("Start");
+        if (onStart) onStart(*this);
+    }
     void Update() override {
         Note("Update");
         if (onUpdate) onUpdate(*this);
@@ -62,6 +66,12 @@ struct World {
         }
     }
     void Mark(const std::string& text) { g_journal.push_back(text); }
+    // Never awoken until activated.
+    Probe* MakeInactive(const std::string& name) {
+        GameObject* go = Plain(name);
+        go->SetActive(false);
+        return go->AddComponent<Probe>();
+    }
     // Scene 1: one active probe "s" and one inactive probe "off", with marks around the build.
     void RegisterLevel() {
         SceneManager::RegisterScene(1, "Level", [this](Scene&) {
@@ -274,6 +284,125 @@ const std::vector<Scenario> kScenarios = {
       "tick", "Start a", "Start b", "Update a", "Update b", "LateUpdate a", "LateUpdate b",  //
       "tick", "Update a", "OnDisable b", "OnDestroy b", "LateUpdate a",                      //
       "tick", "Update a", "LateUpdate a"}},
+
+    {"DisabledInAnEarlierUpdateIsSkippedThisFrame",
+     [](World& w) {
+         Probe* a = w.Make("a");
+         Probe* b = w.Make("b");
+         Probe* c = w.Make("c");
+         Handle<Probe> hb = b, hc = c;
+         a->onUpdate = [hb, hc](Probe&) {
+             if (Time::frameCount != 2) return;
+             hb->SetEnabled(false);
+             hc->gameObject()->SetActive(false);
+         };
+         w.Tick(2);
+     },
+     {"Awake a",  "OnEnable a",   "Awake b",      "OnEnable b",   "Awake c",     "OnEnable c",  //
+      "tick",     "Start a",      "Start b",      "Start c",      "Update a",    "Update b",
+      "Update c", "LateUpdate a", "LateUpdate b", "LateUpdate c",  //
+      "tick",     "Update a",     "OnDisable b",  "OnDisable c",  "LateUpdate a"}},
+
+    // Starts go in creation order, whatever order the components became due in.
+    {"StartsFollowCreationOrder",
+     [](World& w) {
+         Probe* old = w.MakeInactive("old");
+         Probe* a = w.Make("a");
+         Handle<GameObject> hold = old->gameObject();
+         a->onUpdate = [&w, hold](Probe&) {
+             if (Time::frameCount != 1) return;
+             w.Make("new");
+             hold->SetActive(true);
+         };
+         w.Tick(2);
+     },
+     {"Awake a", "OnEnable a",                                                                  //
+      "tick", "Start a", "Update a", "Awake new", "OnEnable new", "Awake old", "OnEnable old",  //
+      "LateUpdate a",                                                                           //
+      "tick", "Start old", "Start new", "Update old", "Update a", "Update new", "LateUpdate old",
+      "LateUpdate a", "LateUpdate new"}},
+
+    // Within the Start pass: what a Start makes due after itself starts in the same pass, what it makes
+    // due before itself waits for the next frame.
+    {"StartMakesOthersDue",
+     [](World& w) {
+         Probe* early = w.MakeInactive("early");
+         Probe* a = w.Make("a");
+         Probe* late = w.MakeInactive("late");
+         Handle<GameObject> he = early->gameObject(), hl = late->gameObject();
+         a->onStart = [&w, he, hl](Probe&) {
+             he->SetActive(true);
+             hl->SetActive(true);
+             w.Make("made");
+         };
+         w.Tick(2);
+     },
+     {"Awake a",
+      "OnEnable a",  //
+      "tick",
+      "Start a",
+      "Awake early",
+      "OnEnable early",
+      "Awake late",
+      "OnEnable late",
+      "Awake made",
+      "OnEnable made",
+      "Start late",
+      "Start made",
+      "Update a",
+      "Update late",
+      "Update made",
+      "LateUpdate a",
+      "LateUpdate late",
+      "LateUpdate made",  //
+      "tick",
+      "Start early",
+      "Update early",
+      "Update a",
+      "Update late",
+      "Update made",
+      "LateUpdate early",
+      "LateUpdate a",
+      "LateUpdate late",
+      "LateUpdate made"}},
+
+    {"DisabledBeforeItsStartStartsOnceEnabled",
+     [](World& w) {
+         Probe* a = w.Make("a");
+         a->SetEnabled(false);
+         w.Tick();
+         w.Mark("enable");
+         a->SetEnabled(true);
+         w.Tick();
+     },
+     {"Awake a", "OnEnable a", "OnDisable a",  //
+      "tick",                                  //
+      "enable", "OnEnable a",                  //
+      "tick", "Start a", "Update a", "LateUpdate a"}},
+
+    // A component waiting for its Start, destroyed meanwhile: never started, and nothing is left behind.
+    {"DestroyedWhileDueNeverStarts",
+     [](World& w) {
+         Probe* early = w.MakeInactive("early");
+         Probe* a = w.Make("a");
+         Probe* b = w.Make("b");
+         Probe* gone = w.Make("gone");
+         Handle<GameObject> he = early->gameObject(), hg = gone->gameObject();
+         a->onStart = [he](Probe&) { he->SetActive(true); };
+         b->onStart = [he, hg](Probe&) {
+             Object::DestroyImmediate(he.Get());
+             Object::DestroyImmediate(hg.Get());
+         };
+         w.Tick(2);
+     },
+     {"Awake a",        "OnEnable a",      "Awake b",         "OnEnable b",
+      "Awake gone",     "OnEnable gone",  //
+      "tick",           "Start a",         "Awake early",     "OnEnable early",
+      "Start b",        "OnDisable early", "OnDestroy early", "OnDisable gone",
+      "OnDestroy gone", "Update a",        "Update b",        "LateUpdate a",
+      "LateUpdate b",  //
+      "tick",           "Update a",        "Update b",        "LateUpdate a",
+      "LateUpdate b"}},
 };
 
 class LifecycleTest : public ::testing::TestWithParam<Scenario> {};
@@ -291,5 +420,52 @@ TEST_P(LifecycleTest, HooksRunInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, LifecycleTest, ::testing::ValuesIn(kScenarios),
                          [](const auto& info) { return info.param.name; });
+
+// Each frame hook walks only the components whose class overrides it, read from the concrete type.
+class Noter : public Component {
+protected:
+    void Note(const char* hook) { g_journal.push_back(std::string(hook) + " " + gameObject()->name); }
+};
+class LateOnly : public Noter {
+public:
+    void LateUpdate() override { Note("LateUpdate"); }
+};
+class FixedOnly : public Noter {
+public:
+    void FixedUpdate() override { Note("FixedUpdate"); }
+};
+class UpdatesInBase : public Noter {
+public:
+    void Update() override { Note("Update"); }
+};
+class InheritsUpdate : public UpdatesInBase {};
+class HidesItsUpdate : public Noter {
+protected:
+    void Update() override { Note("Update"); }
+};
+class NoHooks : public Component {};
+
+static_assert(FrameHooksOf<NoHooks>() == 0);
+static_assert(FrameHooksOf<LateOnly>() == frame_hooks::kLateUpdate);
+static_assert(FrameHooksOf<FixedOnly>() == frame_hooks::kFixedUpdate);
+static_assert(FrameHooksOf<InheritsUpdate>() == frame_hooks::kUpdate);
+static_assert(FrameHooksOf<HidesItsUpdate>() == frame_hooks::kUpdate);  // unreachable: walked anyway
+static_assert(FrameHooksOf<Probe>() == (frame_hooks::kUpdate | frame_hooks::kLateUpdate));
+
+TEST(FrameHookTest, EachHookReachesItsOverridersInCreationOrder) {
+    g_journal.clear();
+    {
+        Engine engine;
+        GameObject::Create("l")->AddComponent<LateOnly>();
+        GameObject::Create("n")->AddComponent<NoHooks>();
+        GameObject::Create("f")->AddComponent<FixedOnly>();
+        GameObject::Create("i")->AddComponent<InheritsUpdate>();
+        GameObject::Create("h")->AddComponent<HidesItsUpdate>();
+        engine.Tick(Time::fixedDeltaTime);
+        EXPECT_EQ(g_journal,
+                  (std::vector<std::string>{"FixedUpdate f", "Update i", "Update h", "LateUpdate l"}));
+    }
+    g_journal.clear();
+}
 
 }  // namespace
