@@ -207,6 +207,8 @@ void PhysicsWorld::SetGravity(Vector3 value) {
     world_->setGravity(ToBt(value));
     for (const BodyEntry& e : bodies_)
         ApplyBodySettings(e.body);  // sleeping bodies too
+    for (const BallisticEntry& e : ballistic_)
+        ApplyBodySettings(e.body);
 }
 
 void PhysicsWorld::SetMaxSweepDistance(float value) {
@@ -419,7 +421,14 @@ void PhysicsWorld::DropCollider(Collider* c) {
 }
 
 void PhysicsWorld::DetachBody(Rigidbody* rb) {
-    if (!rb->inBulletWorld_) return;
+    if (!rb->simulated_) return;
+    if (rb->ballistic_) {
+        rb->velocity_ = FromBt(rb->body_->getLinearVelocity());
+        rb->angularVelocity_ = FromBt(rb->body_->getAngularVelocity());
+        SwapRemove(ballistic_, rb->slot_, [](BallisticEntry& e) -> size_t& { return e.body->slot_; });
+        rb->simulated_ = rb->ballistic_ = false;
+        return;
+    }
     const BodyEntry& entry = bodies_[rb->slot_];
     rb->hasSweepFrom_ = true;
     rb->sweepFromPosition_ = entry.lastPosition;
@@ -429,7 +438,7 @@ void PhysicsWorld::DetachBody(Rigidbody* rb) {
     rb->angularVelocity_ = FromBt(rb->body_->getAngularVelocity());
     world_->removeRigidBody(rb->body_.get());
     SwapRemove(bodies_, rb->slot_, [](BodyEntry& e) -> size_t& { return e.body->slot_; });
-    rb->inBulletWorld_ = false;
+    rb->simulated_ = false;
 }
 
 void PhysicsWorld::RebuildBody(Rigidbody* rb) {
@@ -469,8 +478,16 @@ void PhysicsWorld::RebuildBody(Rigidbody* rb) {
     body->updateInertiaTensor();
     body->setLinearVelocity(ToBt(rb->velocity_));
     body->setAngularVelocity(ToBt(rb->angularVelocity_));
-    world_->addRigidBody(body, kDynamic, parts.empty() ? 0 : MaskOf(kDynamic));
-    rb->inBulletWorld_ = true;
+    rb->simulated_ = true;
+    if (parts.empty()) {
+        rb->hasSweepFrom_ = false;  // nothing of it is swept
+        rb->ballistic_ = true;
+        rb->slot_ = ballistic_.size();
+        ballistic_.push_back({rb, t, t->changeStamp()});
+        ApplyBodySettings(rb);
+        return;
+    }
+    world_->addRigidBody(body, kDynamic, MaskOf(kDynamic));
     rb->slot_ = bodies_.size();
     // Rebuilt where the simulation left it: the step's move is swept from the pose before it. Moved by
     // game code meanwhile: a teleport, as for any dynamic body.
@@ -521,6 +538,7 @@ void PhysicsWorld::OnFixedStep() {
     PrepareSweeps();
     ApplyPendingForces();
     world_->stepSimulation(Time::fixedDeltaTime, 0);
+    StepBallistic(Time::fixedDeltaTime);
     for (btCollisionObject* o : wokenStatics_)
         o->setActivationState(ISLAND_SLEEPING);
     wokenStatics_.clear();
@@ -564,6 +582,14 @@ void PhysicsWorld::SyncTransforms() {
         }
         c->object_->setWorldTransform(ColliderPose(*c));
         world_->updateSingleAabb(c->object_.get());
+    }
+    for (BallisticEntry& e : ballistic_) {
+        const uint64_t stamp = e.transform->changeStamp();
+        if (stamp == e.stamp) continue;
+        e.stamp = stamp;
+        if (e.body->dirty_) continue;
+        e.body->body_->setCenterOfMassTransform(ToBt(e.transform->position(), e.transform->rotation()));
+        e.body->body_->activate(true);
     }
     for (BodyEntry& e : bodies_) {
         const uint64_t stamp = e.transform->changeStamp();
@@ -631,23 +657,60 @@ void PhysicsWorld::PrepareSweeps() {
 }
 
 void PhysicsWorld::ApplyPendingForces() {
-    for (BodyEntry& e : bodies_) {
-        Rigidbody* rb = e.body;
-        if (rb->pendingDeltaV_ == Vector3::zero()) continue;
+    auto apply = [](Rigidbody* rb) {
+        if (rb->pendingDeltaV_ == Vector3::zero()) return;
         rb->body_->setLinearVelocity(rb->body_->getLinearVelocity() + ToBt(rb->pendingDeltaV_));
         rb->body_->activate(true);
         rb->pendingDeltaV_ = Vector3::zero();
+    };
+    for (BodyEntry& e : bodies_)
+        apply(e.body);
+    for (BallisticEntry& e : ballistic_)
+        apply(e.body);
+}
+
+// One step of what Bullet's world does to a body that touches nothing (damping, gravity through the
+// solver's external impulse, integration, deactivation), with the same calls, minus the broadphase,
+// the continuous sweeps and the islands, for which such a body has no use.
+void PhysicsWorld::StepBallistic(float dt) {
+    for (BallisticEntry& e : ballistic_) {
+        btRigidBody* b = e.body->body_.get();
+        // A body alone is its own island: one that wanted to sleep since the last step sleeps now.
+        if (b->getActivationState() == WANTS_DEACTIVATION) b->setActivationState(ISLAND_SLEEPING);
+        if (b->isActive()) {
+            b->applyDamping(dt);
+            b->applyGravity();
+            b->setLinearVelocity(b->getLinearVelocity() + b->getTotalForce() * b->getInvMass() * dt);
+            b->clearForces();
+            btTransform next;
+            b->predictIntegratedTransform(dt, next);
+            b->proceedToTransform(next);
+        }
+        b->updateDeactivation(dt);
+        if (b->wantsSleeping()) {
+            if (b->getActivationState() == ACTIVE_TAG) b->setActivationState(WANTS_DEACTIVATION);
+            if (b->getActivationState() == ISLAND_SLEEPING) {
+                b->setLinearVelocity(btVector3(0, 0, 0));
+                b->setAngularVelocity(btVector3(0, 0, 0));
+            }
+        } else if (b->getActivationState() != DISABLE_DEACTIVATION) {
+            b->setActivationState(ACTIVE_TAG);
+        }
     }
 }
 
 void PhysicsWorld::WriteBackBodies() {
-    for (BodyEntry& e : bodies_) {
+    auto write = [](auto& e) {
         const btRigidBody* body = e.body->body_.get();
-        if (!body->isActive()) continue;
+        if (!body->isActive()) return;
         const btTransform& w = body->getWorldTransform();
         e.transform->SetPositionAndRotation(FromBt(w.getOrigin()), FromBt(w.getRotation()));
         e.stamp = e.transform->changeStamp();
-    }
+    };
+    for (BodyEntry& e : bodies_)
+        write(e);
+    for (BallisticEntry& e : ballistic_)
+        write(e);
 }
 
 void PhysicsWorld::ScanManifolds() {

@@ -82,6 +82,12 @@ private:
         Vector3 lastPosition;
         Quaternion lastRotation;
     };
+    // A dynamic body with no solid collider: nothing to collide, so no broadphase or sweeps.
+    struct BallisticEntry {
+        Rigidbody* body;
+        Transform* transform;
+        uint64_t stamp;
+    };
     // Where a mover's next sweep starts: its pose after the previous step.
     struct SweepFrom {
         Vector3 position;
@@ -118,6 +124,7 @@ private:
     void SyncTransforms();
     void PrepareSweeps();
     void ApplyPendingForces();
+    void StepBallistic(float dt);
     void WriteBackBodies();
     void ScanManifolds();
     void RunSweeps();
@@ -140,7 +147,8 @@ private:
     std::vector<Rigidbody*> joinedBodies_;
     std::vector<StaticEntry> statics_;
     std::vector<FollowerEntry> followers_;
-    std::vector<BodyEntry> bodies_;  // dynamic bodies in the Bullet world
+    std::vector<BodyEntry> bodies_;          // dynamic bodies in the Bullet world
+    std::vector<BallisticEntry> ballistic_;  // dynamic bodies stepped outside it
     std::vector<Handle<Collider>> dirtyColliders_;
     std::vector<Handle<Rigidbody>> dirtyBodies_;
     std::vector<btCollisionObject*> wokenStatics_;  // moved statics, active for one step

@@ -53,7 +53,7 @@ void Rigidbody::SetDrag(float value) {
         return;
     }
     drag_ = value;
-    if (inBulletWorld_) world_->ApplyBodySettings(this);
+    if (simulated_) world_->ApplyBodySettings(this);
 }
 
 void Rigidbody::SetAngularDrag(float value) {
@@ -63,17 +63,17 @@ void Rigidbody::SetAngularDrag(float value) {
         return;
     }
     angularDrag_ = value;
-    if (inBulletWorld_) world_->ApplyBodySettings(this);
+    if (simulated_) world_->ApplyBodySettings(this);
 }
 
 void Rigidbody::SetUseGravity(bool value) {
     useGravity_ = value;
-    if (inBulletWorld_) world_->ApplyBodySettings(this);
+    if (simulated_) world_->ApplyBodySettings(this);
 }
 
 void Rigidbody::SetConstraints(RigidbodyConstraints value) {
     constraints_ = value;
-    if (inBulletWorld_) world_->ApplyBodySettings(this);
+    if (simulated_) world_->ApplyBodySettings(this);
 }
 
 void Rigidbody::SetIsKinematic(bool value) {
@@ -82,7 +82,7 @@ void Rigidbody::SetIsKinematic(bool value) {
     if (value) {
         // A kinematic body keeps no motion of its own.
         velocity_ = angularVelocity_ = pendingDeltaV_ = Vector3::zero();
-        if (inBulletWorld_) {
+        if (simulated_) {
             body_->setLinearVelocity(btVector3(0, 0, 0));
             body_->setAngularVelocity(btVector3(0, 0, 0));
         }
@@ -91,7 +91,7 @@ void Rigidbody::SetIsKinematic(bool value) {
 }
 
 Vector3 Rigidbody::velocity() const {
-    return inBulletWorld_ ? bullet::FromBt(body_->getLinearVelocity()) : velocity_;
+    return simulated_ ? bullet::FromBt(body_->getLinearVelocity()) : velocity_;
 }
 
 void Rigidbody::SetVelocity(Vector3 value) {
@@ -100,14 +100,14 @@ void Rigidbody::SetVelocity(Vector3 value) {
         return;
     }
     velocity_ = value;
-    if (inBulletWorld_) {
+    if (simulated_) {
         body_->setLinearVelocity(bullet::ToBt(value));
         body_->activate(true);
     }
 }
 
 Vector3 Rigidbody::angularVelocity() const {
-    return inBulletWorld_ ? bullet::FromBt(body_->getAngularVelocity()) : angularVelocity_;
+    return simulated_ ? bullet::FromBt(body_->getAngularVelocity()) : angularVelocity_;
 }
 
 void Rigidbody::SetAngularVelocity(Vector3 value) {
@@ -116,19 +116,18 @@ void Rigidbody::SetAngularVelocity(Vector3 value) {
         return;
     }
     angularVelocity_ = value;
-    if (inBulletWorld_) {
+    if (simulated_) {
         body_->setAngularVelocity(bullet::ToBt(value));
         body_->activate(true);
     }
 }
 
 Vector3 Rigidbody::position() const {
-    return inBulletWorld_ ? bullet::FromBt(body_->getWorldTransform().getOrigin()) : transform()->position();
+    return simulated_ ? bullet::FromBt(body_->getWorldTransform().getOrigin()) : transform()->position();
 }
 
 Quaternion Rigidbody::rotation() const {
-    return inBulletWorld_ ? bullet::FromBt(body_->getWorldTransform().getRotation())
-                          : transform()->rotation();
+    return simulated_ ? bullet::FromBt(body_->getWorldTransform().getRotation()) : transform()->rotation();
 }
 
 void Rigidbody::MovePosition(Vector3 position) {
@@ -200,15 +199,15 @@ void Rigidbody::AddExplosionForce(float explosionForce, Vector3 explosionPositio
 }
 
 void Rigidbody::Sleep() {
-    if (inBulletWorld_) body_->setActivationState(ISLAND_SLEEPING);
+    if (simulated_) body_->setActivationState(ISLAND_SLEEPING);
 }
 
 void Rigidbody::WakeUp() {
-    if (inBulletWorld_) body_->activate(true);
+    if (simulated_) body_->activate(true);
 }
 
 bool Rigidbody::IsSleeping() const {
-    return inBulletWorld_ && !body_->isActive();
+    return simulated_ && !body_->isActive();
 }
 
 }  // namespace engine

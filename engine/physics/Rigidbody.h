@@ -41,6 +41,8 @@ constexpr bool HasFlag(RigidbodyConstraints set, RigidbodyConstraints flag) {
 // object's pose after every step; kinematic bodies follow their transform (moved by game code) and
 // push dynamic ones. The body's shape is made of the solid colliders on its own object; colliders
 // on child objects and triggers follow the transform and report as this body's, but add no mass.
+// A dynamic body with no solid collider of its own touches nothing: it flies under gravity, drag and
+// its own velocity, stepped by the engine without collision detection.
 class Rigidbody : public Component {
 public:
     Rigidbody();
@@ -111,7 +113,8 @@ private:
     std::unique_ptr<btRigidBody> body_;
     std::unique_ptr<btCompoundShape> compound_;
     std::vector<Collider*> parts_;  // solid colliders on this object, in shape child order
-    bool inBulletWorld_ = false;
+    bool simulated_ = false;        // body_ holds the pose and velocities: dynamic and in the world
+    bool ballistic_ = false;        // simulated without a solid collider: stepped outside Bullet's world
     bool dirty_ = false;
     bool teleported_ = false;  // until the next step: its colliders are not swept
     // Kept while the body is taken out to be rebuilt (a new shape): the step's move is still swept.
