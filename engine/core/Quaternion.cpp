@@ -102,12 +102,6 @@ Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& t
     return SlerpUnclamped(from, to, std::min(1.f, maxDegrees / angle));
 }
 
-Quaternion Quaternion::normalized() const {
-    float m = std::sqrt(x * x + y * y + z * z + w * w);
-    if (m < 1e-12f) return identity();
-    return {x / m, y / m, z / m, w / m};
-}
-
 Vector3 Quaternion::operator*(Vector3 v) const {
     // v' = v + 2w(q×v) + 2q×(q×v)
     Vector3 q{x, y, z};

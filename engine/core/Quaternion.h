@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/core/Vector.h"
 
 namespace engine {
@@ -28,7 +30,11 @@ struct Quaternion {
 
     // Euler angles in degrees, each in [0, 360).
     Vector3 eulerAngles() const;
-    Quaternion normalized() const;
+    Quaternion normalized() const {
+        const float m = std::sqrt(x * x + y * y + z * z + w * w);
+        if (m < 1e-12f) return identity();
+        return {x / m, y / m, z / m, w / m};
+    }
 
     Quaternion operator*(const Quaternion& o) const {
         return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,

@@ -12,16 +12,14 @@ uint64_t g_stampCounter = 1;
 }
 
 void Transform::MarkChanged() {
-    uint64_t stamp = ++g_stampCounter;
-    // Descendants' world pose changes too.
-    std::vector<Transform*> stack{this};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        t->changeStamp_ = stamp;
-        for (GameObject* c : t->gameObject()->children())
-            stack.push_back(c->transform());
-    }
+    StampSubtree(++g_stampCounter);
+}
+
+// Descendants' world pose changes too. As deep as the hierarchy, which stays shallow.
+void Transform::StampSubtree(uint64_t stamp) {
+    changeStamp_ = stamp;
+    for (GameObject* c : gameObject()->children())
+        c->transform()->StampSubtree(stamp);
 }
 
 Transform* Transform::parent() const {
@@ -36,6 +34,15 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     cachedWorld_ = p ? p->localToWorldMatrix() * local : local;
     cachedStamp_ = changeStamp_;
     return cachedWorld_;
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    const Matrix4x4 world = localToWorldMatrix();
+    if (cachedInverseStamp_ != cachedStamp_) {
+        cachedInverse_ = world.inverse();
+        cachedInverseStamp_ = cachedStamp_;
+    }
+    return cachedInverse_;
 }
 
 Vector3 Transform::position() const {
@@ -55,7 +62,16 @@ void Transform::SetLocalPosition(Vector3 pos) {
 
 Quaternion Transform::rotation() const {
     Transform* p = parent();
-    return p ? (p->rotation() * localRotation_).normalized() : localRotation_;
+    if (!p) return localRotation_;
+    // Kept until this or an ancestor turns (the stamp) or any object changes parent (the version, which
+    // moves before the activation hooks of a reparenting run, while stamps move only after them).
+    const uint64_t version = Engine::Current().hierarchyVersion();
+    if (cachedRotationStamp_ != changeStamp_ || cachedRotationVersion_ != version) {
+        cachedRotation_ = (p->rotation() * localRotation_).normalized();
+        cachedRotationStamp_ = changeStamp_;
+        cachedRotationVersion_ = version;
+    }
+    return cachedRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
@@ -78,9 +94,13 @@ Vector3 Transform::lossyScale() const {
     return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
 }
 
+// As SetRotation then SetPosition, the same values, with one change mark.
 void Transform::SetPositionAndRotation(Vector3 pos, const Quaternion& q) {
-    SetRotation(q);
-    SetPosition(pos);
+    Transform* p = parent();
+    localRotation_ =
+        (p ? (Quaternion::Inverse(p->rotation()) * q).normalized() : q.normalized()).normalized();
+    localPosition_ = p ? p->worldToLocalMatrix().MultiplyPoint3x4(pos) : pos;
+    MarkChanged();
 }
 
 void Transform::Translate(Vector3 delta, Space space) {

@@ -47,7 +47,7 @@ public:
     void RotateTowards(const Quaternion& target, float maxDegrees);
 
     Matrix4x4 localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    Matrix4x4 worldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
     Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
@@ -78,6 +78,7 @@ protected:
 private:
     friend class GameObject;
     void CopyPoseFrom(const Transform& other);
+    void StampSubtree(uint64_t stamp);
 
     Vector3 localPosition_;
     Quaternion localRotation_;
@@ -85,6 +86,12 @@ private:
     uint64_t changeStamp_ = 1;
     mutable uint64_t cachedStamp_ = 0;
     mutable Matrix4x4 cachedWorld_;
+    mutable uint64_t cachedInverseStamp_ =
+        0;  // cachedInverse_ is the inverse of the world matrix at this stamp
+    mutable Matrix4x4 cachedInverse_;
+    mutable uint64_t cachedRotationStamp_ = 0;
+    mutable uint64_t cachedRotationVersion_ = 0;
+    mutable Quaternion cachedRotation_;
 };
 
 }  // namespace engine

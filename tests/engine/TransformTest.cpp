@@ -287,4 +287,42 @@ TEST_F(TransformTest, NoReparentingIntoOrOutOfATreeBeingDestroyed) {
     EXPECT_EQ(outsider->parent(), nullptr);
 }
 
+// World poses read inside the hooks a reparenting runs, and after it, see the new parent, however often
+// they were read before (world rotations and matrices are cached).
+class PoseOnDisable : public Component {
+public:
+    Quaternion seen;
+    void OnDisable() override { seen = transform()->rotation(); }
+};
+
+TEST(TransformCacheTest, PosesFollowEveryEditAndReparenting) {
+    Engine engine;
+    Transform* a = GameObject::Create("A")->transform();
+    Transform* b = GameObject::Create("B")->transform();
+    a->SetRotation(Quaternion::Euler(0, 90, 0));
+    b->SetRotation(Quaternion::Euler(0, -30, 0));
+    b->gameObject()->SetActive(false);
+    Transform* c = GameObject::Create("C", a)->transform();
+    Transform* d = GameObject::Create("D", c)->transform();
+    c->SetLocalRotation(Quaternion::Euler(10, 0, 0));
+    d->SetLocalPosition({0, 0, 1});
+    auto* probe = c->gameObject()->AddComponent<PoseOnDisable>();
+
+    auto angle = [](const Quaternion& x, const Quaternion& y) { return Quaternion::Angle(x, y); };
+    for (int i = 0; i < 2; ++i)  // read twice: the second read comes from the caches
+        EXPECT_NEAR(angle(d->rotation(), a->rotation() * c->localRotation()), 0.f, 0.01f);
+    a->Rotate({0, 45, 0});
+    EXPECT_NEAR(angle(d->rotation(), a->rotation() * c->localRotation()), 0.f, 0.01f);
+    EXPECT_VEC_NEAR(d->position(), a->rotation() * (c->localRotation() * Vector3{0, 0, 1}));
+    EXPECT_VEC_NEAR(d->InverseTransformPoint(d->position()), Vector3::zero());
+
+    const Quaternion local = c->localRotation();
+    c->SetParent(b, false);
+    // In OnDisable the local pose is not yet settled: the new parent's rotation times the old local one.
+    EXPECT_NEAR(angle(probe->seen, b->rotation() * local), 0.f, 0.01f);
+    EXPECT_NEAR(angle(d->rotation(), b->rotation() * c->localRotation()), 0.f, 0.01f);
+    EXPECT_VEC_NEAR(d->position(), b->rotation() * (c->localRotation() * Vector3{0, 0, 1}));
+    EXPECT_VEC_NEAR(d->InverseTransformPoint(d->position()), Vector3::zero());
+}
+
 }  // namespace
