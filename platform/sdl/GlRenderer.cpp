@@ -46,13 +46,14 @@ size_t GlRenderer::BackdropItems(const engine::UiDrawList& ui) {
 
 GlRenderer::~GlRenderer() = default;
 
-bool GlRenderer::Init(bool gles) {
+bool GlRenderer::Init(bool gles, Antialiasing antialiasing) {
     textures_.Init();
     if (!text_.Init()) engine::Debug::LogWarning("renderer: no text rendering; texts are not drawn");
     if (!scene_.Init(gles, &textures_, &text_) || !ui_.Init(gles, &textures_, &text_)) {
         engine::Debug::LogError("renderer: shaders did not build");
         return false;
     }
+    target_.Init(gles, antialiasing);
     scene_.SetPoseLookup([this](uint32_t id) { return animate_ ? poses_.Lookup(id) : nullptr; });
     ready_ = true;
     return true;
@@ -65,6 +66,8 @@ void GlRenderer::SetViewport(int width, int height) {
 
 void GlRenderer::Render(const engine::DrawList& list) {
     if (!ready_ || width_ <= 0 || height_ <= 0) return;
+    fences_.WaitForSlot();
+    target_.Begin(width_, height_);
     glViewport(0, 0, width_, height_);
     engine::Color bg = list.camera.valid ? list.camera.background : engine::Color::black();
     glClearColor(bg.r, bg.g, bg.b, 1.f);
@@ -73,17 +76,13 @@ void GlRenderer::Render(const engine::DrawList& list) {
     poses_.BeginFrame();
     stats_.ui = {};
     const size_t backdrop = list.ui ? BackdropItems(*list.ui) : 0;
-    auto drawBackdrop = [&] {
+    if (backdrop > 0) {
         ui_.DrawBackdrop(*list.ui, width_, height_, backdrop);
         AddUiStats();
-    };
-    if (backdrop > 0 && list.camera.valid) {
-        scene_.Draw(list, drawBackdrop);
-    } else {
-        if (backdrop > 0) drawBackdrop();
-        scene_.Draw(list);
     }
+    scene_.Draw(list);
     stats_.scene = scene_.stats();
+    target_.Resolve();
     if (list.ui) {
         ui_.Draw(*list.ui, width_, height_, backdrop);
         AddUiStats();
@@ -105,6 +104,7 @@ void GlRenderer::AddUiStats() {
 }
 
 void GlRenderer::EndFrame() {
+    fences_.EndFrame();
     ++frames_;
     textures_.EndFrame();
     text_.EndFrame();

@@ -4,7 +4,9 @@
 
 #include "engine/render/IRenderBackend.h"
 #include "platform/sdl/AnimationPoses.h"
+#include "platform/sdl/GlFrameFences.h"
 #include "platform/sdl/GlScenePass.h"
+#include "platform/sdl/GlSceneTarget.h"
 #include "platform/sdl/GlTextCache.h"
 #include "platform/sdl/GlTextureCache.h"
 #include "platform/sdl/GlUiPass.h"
@@ -20,14 +22,16 @@ struct RendererStats {
 
 // Draws the engine's frame with OpenGL ES 3 (or GL 3.3 core): the scene, then the UI on top.
 // Canvases sorted below zero are the exception: they are the backdrop (a sky picture behind the
-// level), placed at the far plane so that the world covers them.
+// level), drawn first so that the world covers them. The scene goes through the anti-aliasing
+// target; the UI is drawn sharp over it. At most two frames are in flight.
 // Needs the window's context current for its whole life; destroy it before the window.
 class GlRenderer : public engine::IRenderBackend {
 public:
     GlRenderer() = default;
     ~GlRenderer() override;
 
-    bool Init(bool gles);
+    // `antialiasing` smooths the scene's edges (the UI is drawn sharp over it).
+    bool Init(bool gles, Antialiasing antialiasing = Antialiasing::Off);
     void SetViewport(int width, int height);
     void Render(const engine::DrawList& list) override;
     // The UI alone, for frames with no scene list (and for tests).
@@ -37,6 +41,7 @@ public:
     void SetAnimatedPoses(bool on) { animate_ = on; }
     const RendererStats& stats() const { return stats_; }
     int frames() const { return frames_; }
+    Antialiasing antialiasing() const { return target_.mode(); }
     GlTextCache& textCache() { return text_; }
     GlTextureCache& textureCache() { return textures_; }
 
@@ -50,6 +55,8 @@ private:
     GlTextureCache textures_;
     GlTextCache text_;
     GlScenePass scene_;
+    GlSceneTarget target_;
+    GlFrameFences fences_;
     GlUiPass ui_;
     AnimationPoses poses_;
     RendererStats stats_;

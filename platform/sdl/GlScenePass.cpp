@@ -278,7 +278,7 @@ void GlScenePass::DrawParticles(const engine::DrawList& list) {
     ++stats_.drawCalls;
 }
 
-void GlScenePass::Draw(const engine::DrawList& list, const std::function<void()>& afterOpaque) {
+void GlScenePass::Draw(const engine::DrawList& list) {
     stats_ = {};
     if (!ready_ || !list.camera.valid) return;
     view_ = list.camera.view;
@@ -308,13 +308,6 @@ void GlScenePass::Draw(const engine::DrawList& list, const std::function<void()>
         return a.depth < b.depth;
     });
     DrawPending(opaque_, list, false, false);
-    if (afterOpaque) {
-        afterOpaque();
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-    }
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -39,9 +39,7 @@ public:
 
     bool Init(bool gles, GlTextureCache* textures, GlTextCache* texts);
     void SetPoseLookup(PoseLookup lookup) { poses_ = std::move(lookup); }
-    // `afterOpaque`, if given, runs between the opaque meshes and the see-through things: where
-    // the backdrop goes, so that it is shaded only where no scenery covers it.
-    void Draw(const engine::DrawList& list, const std::function<void()>& afterOpaque = {});
+    void Draw(const engine::DrawList& list);
     const ScenePassStats& stats() const { return stats_; }
 
 private:

@@ -129,8 +129,8 @@ void main() {
 )";
 
 // Screen-space UI: pixels in. Variant RADIAL cuts a radial fill in the fragment stage; it is a
-// program of its own because software GL shades both sides of a branch. uDepth is the clip
-// depth: 0 over the scene, 1 (the far plane) for a backdrop that only shows where nothing is.
+// program of its own because software GL shades both sides of a branch; UNTEXTURED is the plain
+// colour of the backdrop's gradient bands.
 inline constexpr const char* kUiVertex = R"(
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUV;
@@ -138,7 +138,6 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aLocal;
 layout(location = 4) in vec4 aFill;
 uniform vec2 uScreen;
-uniform float uDepth;
 out vec2 vUV;
 out vec4 vColor;
 out vec2 vLocal;
@@ -148,7 +147,7 @@ void main() {
     vColor = aColor;
     vLocal = aLocal;
     vFill = aFill;
-    gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, uDepth, 1.0);
+    gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
@@ -170,7 +169,44 @@ void main() {
     float t = mod(from, TAU) / TAU;
     if (t > vFill.y || vFill.y <= 0.0) discard;
 #endif
+#ifdef UNTEXTURED
+    fragColor = vColor;
+#else
     fragColor = texture(uTex, vUV) * vColor;
+#endif
+}
+)";
+
+// Edge smoothing of the finished scene (a fast approximate filter): where a pixel and its four
+// neighbours differ enough in luma, it is blended with the two neighbours across the edge.
+// Five unfiltered fetches a pixel: each texture lookup is what software GL pays most for.
+// The full-screen triangle comes from the vertex index alone.
+inline constexpr const char* kFxaaVertex = R"(
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kFxaaFragment = R"(
+uniform sampler2D uScene;
+out vec4 fragColor;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    ivec2 p = ivec2(gl_FragCoord.xy);
+    ivec2 top = textureSize(uScene, 0) - 1;
+    vec3 c = texelFetch(uScene, p, 0).rgb;
+    vec3 n = texelFetch(uScene, min(p + ivec2(0, 1), top), 0).rgb;
+    vec3 s = texelFetch(uScene, max(p - ivec2(0, 1), ivec2(0)), 0).rgb;
+    vec3 e = texelFetch(uScene, min(p + ivec2(1, 0), top), 0).rgb;
+    vec3 w = texelFetch(uScene, max(p - ivec2(1, 0), ivec2(0)), 0).rgb;
+    float m = Luma(c), ln = Luma(n), ls = Luma(s), le = Luma(e), lw = Luma(w);
+    float lo = min(m, min(min(ln, ls), min(le, lw)));
+    float hi = max(m, max(max(ln, ls), max(le, lw)));
+    float across = abs(ln + ls - 2.0 * m), along = abs(le + lw - 2.0 * m);
+    vec3 pair = across >= along ? n + s : e + w;
+    float edge = step(max(1.0 / 24.0, hi * 0.125), hi - lo);
+    fragColor = vec4(mix(c, pair * 0.5, edge * 0.5), 1.0);
 }
 )";
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
+#include "engine/render/Texture2D.h"
 #include "platform/sdl/GlShaders.h"
 #include "platform/sdl/GlTextCache.h"
 #include "platform/sdl/GlTextureCache.h"
@@ -30,6 +32,15 @@ bool SameClip(bool ca, const Rect& a, bool cb, const Rect& b) {
 }
 
 constexpr int kBestFitCacheLimit = 512;
+constexpr size_t kGradientCacheLimit = 64;
+
+bool Near(float a, float b) {
+    return std::fabs(a - b) < 1e-3f;
+}
+
+engine::Color Mul(engine::Color a, engine::Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 }  // namespace
 
@@ -42,7 +53,6 @@ bool GlUiPass::BuildProgram(Program& p, const char* name, bool gles, const char*
     if (!p.shader.Build(name, shaders::kUiVertex, shaders::kUiFragment, gles, defines)) return false;
     p.screen = p.shader.Uniform("uScreen");
     p.tex = p.shader.Uniform("uTex");
-    p.depth = p.shader.Uniform("uDepth");
     return true;
 }
 
@@ -50,7 +60,8 @@ bool GlUiPass::Init(bool gles, GlTextureCache* textures, GlTextCache* texts) {
     textures_ = textures;
     texts_ = texts;
     if (!BuildProgram(plain_, "ui", gles, "") ||
-        !BuildProgram(radial_, "ui radial", gles, "#define RADIAL 1\n"))
+        !BuildProgram(radial_, "ui radial", gles, "#define RADIAL 1\n") ||
+        !BuildProgram(untextured_, "ui colour", gles, "#define UNTEXTURED 1\n"))
         return false;
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
@@ -97,15 +108,16 @@ void GlUiPass::Emit(const Vector2 corners[4], float u0, float v0, float u1, floa
     Vertex bl = vertex(u0, v0), tl = vertex(u0, v1), tr = vertex(u1, v1), br = vertex(u1, v0);
     const bool radial = fill[0] > 0.5f;
     Run* last = runs_.empty() ? nullptr : &runs_.back();
-    if (!last || last->texture != texture || last->radial != radial ||
+    if (!last || last->untextured || last->texture != texture || last->radial != radial ||
         !SameClip(last->clipped, last->clip, clipped, clip))
-        last = &runs_.emplace_back(Run{texture, radial, clipped, clip, vertices_.size(), 0});
+        last = &runs_.emplace_back(Run{texture, false, radial, clipped, clip, vertices_.size(), 0});
     vertices_.insert(vertices_.end(), {bl, tl, tr, bl, tr, br});
     last->count += 6;
 }
 
 void GlUiPass::AddQuad(const engine::UiQuad& q) {
     if (q.color.a <= 0.f) return;
+    opaque_ = false;
     using Fill = engine::Image::FillMethod;
     float u0 = 0.f, v0 = 0.f, u1 = 1.f, v1 = 1.f;
     float fill[4] = {0.f, 1.f, 0.f, 0.f};
@@ -144,6 +156,115 @@ void GlUiPass::AddQuad(const engine::UiQuad& q) {
     ++stats_.quads;
 }
 
+const std::vector<GlUiPass::Knot>& GlUiPass::GradientKnots(const engine::Texture2D& texture) {
+    if (gradients_.size() > kGradientCacheLimit && !gradients_.count(texture.uid())) gradients_.clear();
+    Gradient& g = gradients_[texture.uid()];
+    if (g.version == texture.version()) return g.knots;
+    g.version = texture.version();
+    g.knots.clear();
+    const int w = texture.width(), h = texture.height();
+    const auto& px = texture.pixels();
+    if (w <= 0 || h <= 0 || px.size() < size_t(w) * size_t(h) * 4) return g.knots;
+    std::vector<Knot> rows;
+    rows.reserve(size_t(h));
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* row = px.data() + size_t(y) * size_t(w) * 4;
+        for (int x = 1; x < w; ++x)
+            if (std::memcmp(row, row + size_t(x) * 4, 4) != 0) return g.knots;
+        // Row centres: where linear filtering returns the row's own colour.
+        rows.push_back(
+            {(float(y) + 0.5f) / float(h), {row[0] / 255.f, row[1] / 255.f, row[2] / 255.f, row[3] / 255.f}});
+    }
+    // Keep a knot only where the straight line from the last kept one would miss a row.
+    constexpr float kTolerance = 0.75f / 255.f;
+    auto fits = [&](size_t from, size_t to) {
+        for (size_t k = from + 1; k < to; ++k) {
+            const float t = (rows[k].v - rows[from].v) / (rows[to].v - rows[from].v);
+            const engine::Color line = engine::Color::Lerp(rows[from].color, rows[to].color, t);
+            const engine::Color& c = rows[k].color;
+            if (std::fabs(line.r - c.r) > kTolerance || std::fabs(line.g - c.g) > kTolerance ||
+                std::fabs(line.b - c.b) > kTolerance || std::fabs(line.a - c.a) > kTolerance)
+                return false;
+        }
+        return true;
+    };
+    g.knots.push_back(rows.front());
+    size_t anchor = 0;
+    for (size_t k = 2; k < rows.size(); ++k) {
+        if (fits(anchor, k)) continue;
+        anchor = k - 1;
+        g.knots.push_back(rows[anchor]);
+    }
+    if (rows.size() > 1) g.knots.push_back(rows.back());
+    return g.knots;
+}
+
+void GlUiPass::EmitBand(float x0, float x1, float y0, float y1, engine::Color c0, engine::Color c1,
+                        bool clipped, const Rect& clip) {
+    Run* last = runs_.empty() ? nullptr : &runs_.back();
+    if (!last || !last->untextured || !SameClip(last->clipped, last->clip, clipped, clip))
+        last = &runs_.emplace_back(Run{0, true, false, clipped, clip, vertices_.size(), 0});
+    auto vertex = [](float x, float y, engine::Color c) {
+        return Vertex{x, y, 0.f, 0.f, c.r, c.g, c.b, c.a, 0.f, 0.f, 0.f, 1.f, 0.f, 0.f};
+    };
+    const Vertex bl = vertex(x0, y0, c0), br = vertex(x1, y0, c0), tl = vertex(x0, y1, c1),
+                 tr = vertex(x1, y1, c1);
+    vertices_.insert(vertices_.end(), {bl, tl, tr, bl, tr, br});
+    last->count += 6;
+}
+
+bool GlUiPass::AddGradient(const engine::UiQuad& q) {
+    const bool whole = q.type != engine::Image::Type::Filled || q.fillAmount >= 1.f;
+    const auto& c = q.corners;
+    const bool aligned =
+        Near(c[0].x, c[1].x) && Near(c[2].x, c[3].x) && Near(c[0].y, c[3].y) && Near(c[1].y, c[2].y);
+    if (!whole || q.pressed || !aligned) return false;
+    const engine::Texture2D* texture = q.texture.get();
+    if (!texture && q.sprite) texture = q.sprite->texture.get();
+    static const std::vector<Knot> kWhite{{0.5f, engine::Color::white()}};
+    const std::vector<Knot>& knots = texture ? GradientKnots(*texture) : kWhite;
+    if (knots.empty()) return false;
+
+    // Linear between the knots and clamped beyond them, as the texture lookup filters it.
+    auto sample = [&](float v) {
+        size_t k = 0;
+        while (k < knots.size() && knots[k].v < v)
+            ++k;
+        if (k == 0) return Mul(knots.front().color, q.color);
+        if (k == knots.size()) return Mul(knots.back().color, q.color);
+        const Knot& a = knots[k - 1];
+        const Knot& b = knots[k];
+        return Mul(engine::Color::Lerp(a.color, b.color, (v - a.v) / (b.v - a.v)), q.color);
+    };
+    // The quad's local v (0 at its bottom edge) runs over texture v from uv.y to uv.y + uv.height.
+    const float v0 = q.uv.y, dv = q.uv.height;
+    if (std::fabs(dv) < 1e-6f) return false;
+    const float x0 = c[0].x, x1 = c[3].x, yBottom = c[0].y, yTop = c[1].y;
+    auto yAt = [&](float local) { return yBottom + (yTop - yBottom) * local; };
+
+    float prevLocal = 0.f;
+    engine::Color prev = sample(v0);
+    bool opaque = prev.a >= 1.f;
+    auto stepTo = [&](float local, engine::Color next) {
+        if (local <= prevLocal) return;
+        EmitBand(x0, x1, yAt(prevLocal), yAt(local), prev, next, q.clipped, q.clip);
+        opaque = opaque && next.a >= 1.f;
+        prevLocal = local;
+        prev = next;
+    };
+    // The knots inside the quad, in the order its local v meets them.
+    const size_t n = knots.size();
+    for (size_t k = 0; k < n; ++k) {
+        const Knot& knot = knots[dv > 0.f ? k : n - 1 - k];
+        const float local = (knot.v - v0) / dv;
+        if (local > 0.f && local < 1.f) stepTo(local, Mul(knot.color, q.color));
+    }
+    stepTo(1.f, sample(v0 + dv));
+    opaque_ = opaque_ && opaque;
+    ++stats_.quads;
+    return true;
+}
+
 int GlUiPass::BestFitSize(const engine::UiText& t, int wrapWidth) {
     int lo = std::max(1, int(std::lround(t.minSize))), hi = std::max(lo, int(std::lround(t.maxSize)));
     std::string key = std::to_string(lo) + ':' + std::to_string(hi) + ':' +
@@ -179,6 +300,7 @@ int GlUiPass::BestFitSize(const engine::UiText& t, int wrapWidth) {
 
 void GlUiPass::AddText(const engine::UiText& t) {
     if (t.text.empty() || t.color.a <= 0.f || !texts_->ready()) return;
+    opaque_ = false;
     const Rect& r = t.rect;
     if (r.width <= 0.f || r.height <= 0.f) return;
     const bool wrap = t.horizontalOverflow == engine::HorizontalWrapMode::Wrap;
@@ -239,34 +361,35 @@ void GlUiPass::DrawItems(const engine::UiDrawList& list, int screenWidth, int sc
     if (!ready_ || screenWidth <= 0 || screenHeight <= 0) return;
     vertices_.clear();
     runs_.clear();
+    opaque_ = true;
     last = std::min(last, list.order.size());
     for (size_t i = first; i < last; ++i) {
         const auto& item = list.order[i];
         if (item.kind == engine::UiDrawList::Kind::Quad) {
-            if (item.index < list.quads.size()) AddQuad(list.quads[item.index]);
+            if (item.index >= list.quads.size()) continue;
+            const engine::UiQuad& q = list.quads[item.index];
+            if (q.color.a > 0.f && backdrop && AddGradient(q)) continue;
+            AddQuad(q);
         } else if (item.index < list.texts.size()) {
             AddText(list.texts[item.index]);
         }
     }
     if (vertices_.empty()) return;
 
-    if (backdrop) {
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glDepthMask(GL_FALSE);
-    } else {
-        glDisable(GL_DEPTH_TEST);
-    }
+    glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const Program* p : {&radial_, &plain_}) {
+    if (backdrop && opaque_) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    for (const Program* p : {&untextured_, &radial_, &plain_}) {
         p->shader.Use();
         glUniform2f(p->screen, float(screenWidth), float(screenHeight));
         glUniform1i(p->tex, 0);
-        glUniform1f(p->depth, backdrop ? 1.f : 0.f);
     }
-    bool radialInUse = false;
+    const Program* inUse = &plain_;
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, textures_->clampSampler());
     glBindVertexArray(vao_);
@@ -282,11 +405,12 @@ void GlUiPass::DrawItems(const engine::UiDrawList& list, int screenWidth, int sc
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        if (run.radial != radialInUse) {
-            (run.radial ? radial_ : plain_).shader.Use();
-            radialInUse = run.radial;
+        const Program* program = run.untextured ? &untextured_ : run.radial ? &radial_ : &plain_;
+        if (program != inUse) {
+            program->shader.Use();
+            inUse = program;
         }
-        glBindTexture(GL_TEXTURE_2D, run.texture);
+        if (!run.untextured) glBindTexture(GL_TEXTURE_2D, run.texture);
         glDrawArrays(GL_TRIANGLES, GLint(run.first), run.count);
         ++stats_.drawCalls;
     }

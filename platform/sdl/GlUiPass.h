@@ -33,8 +33,11 @@ public:
     bool Init(bool gles, GlTextureCache* textures, GlTextCache* texts);
     // Draws the items of `list.order` from `first` on, over whatever is there.
     void Draw(const engine::UiDrawList& list, int screenWidth, int screenHeight, size_t first = 0);
-    // Draws the first `count` items of `list.order` at the far plane, depth-tested: they show
-    // only where the scene drew nothing yet, so opaque scenery costs them no shading.
+    // Draws the first `count` items of `list.order` before the scene, over the cleared frame.
+    // A screen-aligned picture whose rows are each one colour (a sky gradient) is drawn as a few
+    // colour bands: no texture lookups, no blending when it is opaque and no depth test, which
+    // is what a full-screen picture costs software GL. (Drawn after the opaque scenery at the
+    // far plane, depth-tested, it cost several times more there.)
     void DrawBackdrop(const engine::UiDrawList& list, int screenWidth, int screenHeight, size_t count);
     const UiPassStats& stats() const { return stats_; }
 
@@ -47,6 +50,7 @@ private:
     };
     struct Run {
         GLuint texture;
+        bool untextured;
         bool radial;
         bool clipped;
         engine::Rect clip;
@@ -57,6 +61,18 @@ private:
     void DrawItems(const engine::UiDrawList& list, int screenWidth, int screenHeight, size_t first,
                    size_t last, bool backdrop);
     void AddQuad(const engine::UiQuad& q);
+    // False when `q` is not a screen-aligned gradient; then it is drawn as a plain quad.
+    bool AddGradient(const engine::UiQuad& q);
+    // Where each row of `texture` is one colour: the colour along v (bottom 0, top 1) as
+    // knots to interpolate between, as few as keep every row within a step of 8-bit colour.
+    // Empty when some row is not one colour.
+    struct Knot {
+        float v;
+        engine::Color color;
+    };
+    const std::vector<Knot>& GradientKnots(const engine::Texture2D& texture);
+    void EmitBand(float x0, float x1, float y0, float y1, engine::Color c0, engine::Color c1, bool clipped,
+                  const engine::Rect& clip);
     void AddText(const engine::UiText& t);
     // Corners bl, tl, tr, br; (u0, v0)-(u1, v1) is the part of the quad to draw, in its own
     // 0..1 space; uv maps that space onto the texture.
@@ -67,17 +83,23 @@ private:
 
     struct Program {
         GlShader shader;
-        GLint screen = -1, tex = -1, depth = -1;
+        GLint screen = -1, tex = -1;
     };
     static bool BuildProgram(Program& p, const char* name, bool gles, const char* defines);
 
-    Program plain_, radial_;
+    Program plain_, radial_, untextured_;
     GLuint vao_ = 0, vbo_ = 0;
     GlTextureCache* textures_ = nullptr;
     GlTextCache* texts_ = nullptr;
     std::vector<Vertex> vertices_;
     std::vector<Run> runs_;
     std::unordered_map<std::string, int> bestFit_;
+    struct Gradient {
+        uint64_t version = 0;
+        std::vector<Knot> knots;
+    };
+    std::unordered_map<uint64_t, Gradient> gradients_;  // by texture uid
+    bool opaque_ = true;                                // every item added since the last clear
     UiPassStats stats_;
     bool ready_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/assets/Settings.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -9,6 +10,21 @@
 #include "engine/render/RenderWorld.h"
 
 namespace platform {
+
+namespace {
+
+// The edge smoothing the settings ask for; the cheap filter when they name none.
+Antialiasing ConfiguredAntialiasing() {
+    const std::string text = engine::Settings::GetString("graphics.antialiasing", "fxaa");
+    bool known = false;
+    const Antialiasing mode = ParseAntialiasing(text, Antialiasing::Fxaa, &known);
+    if (!known)
+        engine::Debug::LogWarning("window: graphics.antialiasing \"" + text +
+                                  "\" is not off, fxaa or msaa; using fxaa");
+    return mode;
+}
+
+}  // namespace
 
 WindowSession::WindowSession(engine::Engine& engine) : engine_(engine) {}
 
@@ -20,7 +36,7 @@ bool WindowSession::Open(const SessionOptions& options) {
     Close();
     if (!window_.Open(options.window)) return false;
     renderer_ = std::make_unique<GlRenderer>();
-    if (!renderer_->Init(window_.isGles())) {
+    if (!renderer_->Init(window_.isGles(), ConfiguredAntialiasing())) {
         renderer_.reset();
         window_.Close();
         return false;

@@ -1,0 +1,186 @@
+#include "platform/sdl/GlSceneTarget.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/Debug.h"
+#include "platform/sdl/GlShaders.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kSamples = 4;
+
+}  // namespace
+
+Antialiasing ParseAntialiasing(const std::string& text, Antialiasing fallback, bool* known) {
+    std::string t = text;
+    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    Antialiasing mode = fallback;
+    bool ok = true;
+    if (t == "off")
+        mode = Antialiasing::Off;
+    else if (t == "msaa")
+        mode = Antialiasing::Msaa4;
+    else if (t == "fxaa")
+        mode = Antialiasing::Fxaa;
+    else
+        ok = false;
+    if (known) *known = ok;
+    return mode;
+}
+
+const char* AntialiasingName(Antialiasing mode) {
+    switch (mode) {
+        case Antialiasing::Off:
+            return "off";
+        case Antialiasing::Msaa4:
+            return "msaa";
+        case Antialiasing::Fxaa:
+            return "fxaa";
+    }
+    return "off";
+}
+
+GlSceneTarget::~GlSceneTarget() {
+    Release();
+    if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
+}
+
+bool GlSceneTarget::Init(bool gles, Antialiasing mode) {
+    mode_ = mode;
+    if (mode_ == Antialiasing::Msaa4) {
+        GLint maxSamples = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+        if (maxSamples < kSamples) {
+            engine::Debug::LogWarning("renderer: no 4x multisampling here; edges are not smoothed");
+            mode_ = Antialiasing::Off;
+        }
+        GLint alphaBits = 8;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, gles ? GL_BACK : GL_BACK_LEFT,
+                                              GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alphaBits);
+        glGetError();  // a window without a back buffer (tests) answers with an error: keep the guess
+        windowHasAlpha_ = alphaBits > 0;
+    }
+    if (mode_ == Antialiasing::Fxaa) {
+        if (!fxaa_.Build("fxaa", shaders::kFxaaVertex, shaders::kFxaaFragment, gles)) {
+            engine::Debug::LogWarning("renderer: the FXAA filter did not build; edges are not smoothed");
+            mode_ = Antialiasing::Off;
+        } else {
+            fxaaScene_ = fxaa_.Uniform("uScene");
+            glGenVertexArrays(1, &emptyVao_);
+        }
+    }
+    return true;
+}
+
+bool GlSceneTarget::Allocate(int width, int height) {
+    Release();
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glGenRenderbuffers(1, &depth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    if (mode_ == Antialiasing::Msaa4) {
+        glGenRenderbuffers(1, &color_);
+        glBindRenderbuffer(GL_RENDERBUFFER, color_);
+        // A resolve needs the window's own format, which may have no alpha.
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, windowHasAlpha_ ? GL_RGBA8 : GL_RGB8,
+                                         width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_DEPTH_COMPONENT24, width, height);
+    } else {
+        glGenTextures(1, &color_);
+        glBindTexture(GL_TEXTURE_2D, color_);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    }
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        Release();
+        return false;
+    }
+    width_ = width;
+    height_ = height;
+    checkResolve_ = true;
+    return true;
+}
+
+void GlSceneTarget::Release() {
+    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+    if (depth_) glDeleteRenderbuffers(1, &depth_);
+    if (color_) {
+        if (mode_ == Antialiasing::Msaa4)
+            glDeleteRenderbuffers(1, &color_);
+        else
+            glDeleteTextures(1, &color_);
+    }
+    framebuffer_ = color_ = depth_ = 0;
+    width_ = height_ = 0;
+}
+
+void GlSceneTarget::Begin(int width, int height) {
+    bound_ = false;
+    if (mode_ == Antialiasing::Off) return;
+    if ((width != width_ || height != height_) && !Allocate(width, height)) {
+        engine::Debug::LogWarning(std::string("renderer: no framebuffer for ") + AntialiasingName(mode_) +
+                                  "; edges are not smoothed");
+        mode_ = Antialiasing::Off;
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    bound_ = true;
+}
+
+void GlSceneTarget::Resolve() {
+    if (!bound_) return;
+    bound_ = false;
+    const GLenum depth = GL_DEPTH_ATTACHMENT;
+    if (mode_ == Antialiasing::Msaa4) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        if (checkResolve_) {
+            checkResolve_ = false;
+            if (glGetError() != GL_NO_ERROR) {
+                engine::Debug::LogWarning(
+                    "renderer: the multisampled frame cannot be resolved; edges are not smoothed");
+                glBindFramebuffer(GL_FRAMEBUFFER, 0);
+                Release();
+                mode_ = Antialiasing::Off;
+                return;
+            }
+        }
+        // The samples are done with: a tiled or software rasteriser need not keep them.
+        const GLenum both[2] = {GL_COLOR_ATTACHMENT0, depth};
+        glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, 2, both);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
+    glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &depth);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    fxaa_.Use();
+    glUniform1i(fxaaScene_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, color_);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+}  // namespace platform
