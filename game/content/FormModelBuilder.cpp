@@ -60,8 +60,8 @@ std::vector<Piece> PiecesOf(TypeMorphlet form) {
     using P = PrimitiveType;
     switch (form) {
         case TypeMorphlet::Egg:
-            return {{P::Sphere, {0, 0.85f, 0}, {1.2f, 1.7f, 1.2f}, false},
-                    {P::Sphere, {0, 1.f, 0.5f}, {0.55f, 0.38f, 0.3f}, true}};
+            return {{P::Sphere, {0, 0.75f, 0}, {1.1f, 1.5f, 1.1f}, false},
+                    {P::Sphere, {0, 0.9f, 0.45f}, {0.5f, 0.35f, 0.3f}, true}};
         case TypeMorphlet::WereWolf:
             return {{P::Capsule, {0, 1.f, 0}, {1.f, 0.55f, 0.8f}, false},
                     {P::Cube, {-0.3f, 2.f, 0}, {0.22f, 0.4f, 0.2f}, true},
@@ -155,7 +155,7 @@ Extent ExtentOf(TypeMorphlet form) {
 
 // The runner's forms are drawn about one height, so a squat form is as easy to see as a tall one;
 // a wide one grows only as far as the track leaves room.
-float RunnerScaleOf(TypeMorphlet form) {
+float EvenHeightScaleOf(TypeMorphlet form) {
     constexpr float kHeight = 1.9f;
     constexpr float kWidth = 3.2f;
     constexpr float kMaxGrowth = 1.5f;
@@ -237,9 +237,9 @@ const engine::AnimatorControllerPtr& SharedFormController() {
     return controller;
 }
 
-BaseMorphlet* BuildFormModel(TypeMorphlet form, engine::Transform* parent, bool active) {
+BaseMorphlet* BuildFormModel(TypeMorphlet form, engine::Transform* parent, bool active, bool evenHeight) {
     engine::GameObject* go = engine::GameObject::Create(TypeMorphletName(form), parent);
-    BuildPieces(form, go->transform(), RunnerScaleOf(form));
+    BuildPieces(form, go->transform(), evenHeight ? EvenHeightScaleOf(form) : 1.f);
     const FormLook& look = LookOf(form);
     BaseMorphlet* model = AddBehaviour(go, look.move);
     model->animator = go->AddComponent<engine::Animator>(SharedFormController());

@@ -29,8 +29,10 @@ const FormLook& LookOf(TypeMorphlet form);
 const engine::AnimatorControllerPtr& SharedFormController();
 
 // A full form model under the runner: its parts, its behaviour class with an animator and its effects.
-// Inactive unless `active`.
-BaseMorphlet* BuildFormModel(TypeMorphlet form, engine::Transform* parent, bool active);
+// Inactive unless `active`. With `evenHeight` a squat form is built taller, so every form of the
+// runner stands about one height.
+BaseMorphlet* BuildFormModel(TypeMorphlet form, engine::Transform* parent, bool active,
+                             bool evenHeight = false);
 
 // The picture of a form on a loot pad: the whole form, fitted to the pad, before an upright light
 // disc ringed in the form's colour; renderers only.

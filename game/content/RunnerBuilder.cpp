@@ -65,7 +65,7 @@ Racer<Controller, Mover> BuildRacer(const char* name, const char* tag, engine::T
 
     engine::GameObject* models = content::Node("Models", go->transform());
     for (int form = 0; form < kTypeMorphletCount; ++form) {
-        BaseMorphlet* model = BuildFormModel(TypeMorphlet(form), models->transform(), form == 0);
+        BaseMorphlet* model = BuildFormModel(TypeMorphlet(form), models->transform(), form == 0, true);
         runner->morphletDict.push_back({TypeMorphlet(form), model, engine::Vector3::zero()});
     }
     auto* look = models->AddComponent<RunnerLook>();
