@@ -50,6 +50,8 @@ GlSceneTarget::~GlSceneTarget() {
 
 bool GlSceneTarget::Init(bool gles, Antialiasing mode) {
     mode_ = mode;
+    // GL 3.3 core has no invalidation without the extension; ES 3.0 always has it.
+    canInvalidate_ = gles || epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_invalidate_subdata");
     if (mode_ == Antialiasing::Msaa4) {
         GLint maxSamples = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
@@ -94,7 +96,7 @@ bool GlSceneTarget::Allocate(int width, int height) {
     } else {
         glGenTextures(1, &color_);
         glBindTexture(GL_TEXTURE_2D, color_);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -164,11 +166,11 @@ void GlSceneTarget::Resolve() {
         }
         // The samples are done with: a tiled or software rasteriser need not keep them.
         const GLenum both[2] = {GL_COLOR_ATTACHMENT0, depth};
-        glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, 2, both);
+        if (canInvalidate_) glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, 2, both);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return;
     }
-    glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &depth);
+    if (canInvalidate_) glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &depth);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);

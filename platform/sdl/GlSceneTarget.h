@@ -47,6 +47,7 @@ private:
     int width_ = 0, height_ = 0;
     bool bound_ = false;
     bool windowHasAlpha_ = true;
+    bool canInvalidate_ = false;
     bool checkResolve_ = false;  // the first resolve after allocating says whether the driver takes it
 };
 

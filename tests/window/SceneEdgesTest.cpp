@@ -18,10 +18,23 @@ class SceneEdgesTest : public WindowFixture {
 protected:
     void TearDown() override { Settings::Clear(); }
 
-    void Reopen(const char* antialiasing) {
+    void Reopen(const char* antialiasing, bool gles = true) {
         Settings::Set("graphics.antialiasing", antialiasing);
         session.Close();
-        SetUp();
+        platform::SessionOptions options;
+        options.window.offscreen = true;
+        options.window.paceFrames = false;
+        options.window.preferGles = gles;
+        options.audio = false;
+        ASSERT_TRUE(session.Open(options)) << "no offscreen GL context";
+    }
+
+    // The face's own colour, from a frame without smoothing.
+    Color FaceColour() {
+        Reopen("off");
+        const platform::FrameImage hard = Frame(2);
+        const uint8_t* centre = hard.At(kWidth / 2, kHeight / 2);
+        return {centre[0] / 255.f, centre[1] / 255.f, centre[2] / 255.f, 1.f};
     }
 
     // A thin box turned 20° about the view axis, dead ahead: its front face is one flat colour
@@ -64,12 +77,8 @@ TEST_F(SceneEdgesTest, EachSettingSmoothsTheSceneEdgesOrLeavesThemHard) {
         bool smooth;
     };
     BuildTiltedSquare();
-    Reopen("off");
-    const platform::FrameImage hard = Frame(2);
-    ASSERT_FALSE(hard.empty());
-    const uint8_t* centre = hard.At(kWidth / 2, kHeight / 2);
-    const Color face{centre[0] / 255.f, centre[1] / 255.f, centre[2] / 255.f, 1.f};
-    EXPECT_GT(Distance255(centre, kSky), 100.f);
+    const Color face = FaceColour();
+    EXPECT_GT(std::fabs(face.r - kSky.r), 0.4f);
     for (const Case& c :
          {Case{"off", platform::Antialiasing::Off, false}, Case{"fxaa", platform::Antialiasing::Fxaa, true},
           Case{"MSAA", platform::Antialiasing::Msaa4, true},
@@ -89,6 +98,21 @@ TEST_F(SceneEdgesTest, EachSettingSmoothsTheSceneEdgesOrLeavesThemHard) {
             EXPECT_GT(blends, 300);
         else
             EXPECT_EQ(blends, 0);
+    }
+}
+
+TEST_F(SceneEdgesTest, DesktopGlContextSmoothsEdgesToo) {
+    BuildTiltedSquare();
+    const Color face = FaceColour();
+    for (auto [setting, mode] : {std::pair{"fxaa", platform::Antialiasing::Fxaa},
+                                 std::pair{"msaa", platform::Antialiasing::Msaa4}}) {
+        SCOPED_TRACE(setting);
+        Reopen(setting, false);
+        EXPECT_FALSE(session.window().isGles());
+        const platform::FrameImage image = Frame(2);
+        EXPECT_EQ(session.renderer().antialiasing(), mode);
+        EXPECT_LE(Distance255(image.At(kWidth / 2, kHeight / 2), face), 2.f);
+        EXPECT_GT(Blends(image, face), 300);
     }
 }
 
