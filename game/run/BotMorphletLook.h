@@ -16,7 +16,7 @@ class BotMorphletLook : public engine::Component {
 public:
     static constexpr engine::Color kColour{0.93f, 0.27f, 0.85f, 1.f};
     static constexpr float kGlow = 0.6f;
-    static constexpr float kTagHeight = 3.4f;
+    static constexpr float kTagHeight = 5.6f;
 
     engine::Handle<engine::TextMesh> tag;
 
