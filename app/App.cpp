@@ -19,6 +19,8 @@
 #include "engine/video/VideoPlayer.h"
 #include "game/common/CosmeticRandom.h"
 #include "game/content/GameRegistry.h"
+#include "game/flow/GameFSM.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/GameReport.h"
 #include "game/flow/LevelReport.h"
 #include "game/flow/LocalDateTime.h"
@@ -34,6 +36,8 @@ namespace app {
 
 namespace {
 constexpr long kShutdownDrainMs = 3000;
+// As near to the start of the process as the program can see: static initialisation.
+const std::chrono::steady_clock::time_point g_processStart = std::chrono::steady_clock::now();
 }  // namespace
 
 App::App(AppOptions options) : options_(std::move(options)), report_(std::make_unique<RunReport>()) {}
@@ -134,14 +138,30 @@ bool App::ShouldStop() const {
     return false;
 }
 
+// The boot is over when the level scene has loaded and the game waits in the lobby. The time goes
+// to the log (on stderr with --verbose), where the boot benchmark reads it.
+void App::NoteLobbyReady() {
+    if (lobbyReady_) return;
+    const game::GameManager* manager = game::GameManager::Instance;
+    if (!manager || !manager->GameStateController() || engine::SceneManager::sceneCount() < 2 ||
+        manager->GameStateController()->CurrentGameState() != game::GameState::LOBBY)
+        return;
+    lobbyReady_ = true;
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_processStart).count();
+    engine::Debug::Log(
+        fmt::format("boot: lobby ready after {:.1f} ms (frame {})", ms, engine::Time::frameCount));
+}
+
 int App::Run() {
     engine::Debug::SetVerbose(options_.verbose);
     for (const std::string& why :
          {CheckOutput("report", options_.reportPath), CheckOutput("screenshot", options_.screenshotPath)})
         if (!why.empty()) return Refuse(why);
     // A window needs the front end and either a display or a screenshot to take offscreen.
-    windowed_ = !options_.headless && WindowLoopAvailable() &&
-                (DisplayAvailable() || !options_.screenshotPath.empty());
+    // Asked last: it loads the window front end.
+    windowed_ = !options_.headless && (DisplayAvailable() || !options_.screenshotPath.empty()) &&
+                WindowLoopAvailable();
     if (!options_.headless && !windowed_) {
         std::fprintf(stderr, "morphlet: no display; running headless\n");
         options_.headless = true;
@@ -161,8 +181,20 @@ int App::Run() {
 int App::RunHeadless() {
     platform::HeadlessClock clock;
     auto start = std::chrono::steady_clock::now();
-    while (!ShouldStop())
-        engine_->Tick(clock.Next());
+    if (options_.onHeadlessFrame) {
+        while (!ShouldStop()) {
+            const auto frame = std::chrono::steady_clock::now();
+            engine_->Tick(clock.Next());
+            options_.onHeadlessFrame(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - frame).count());
+            NoteLobbyReady();
+        }
+    } else {
+        while (!ShouldStop()) {
+            engine_->Tick(clock.Next());
+            NoteLobbyReady();
+        }
+    }
     double wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     report_->SetTotals(engine::Time::frameCount, engine::Time::unscaledTimeExact, wallMs);
@@ -171,7 +203,10 @@ int App::RunHeadless() {
 
 int App::RunWindow() {
     auto start = std::chrono::steady_clock::now();
-    int rc = RunWindowLoop(*engine_, options_, [this] { return ShouldStop(); });
+    int rc = RunWindowLoop(*engine_, options_, [this] {
+        NoteLobbyReady();
+        return ShouldStop();
+    });
     double wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     report_->SetTotals(engine::Time::frameCount, engine::Time::unscaledTimeExact, wallMs);

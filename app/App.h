@@ -33,6 +33,7 @@ private:
     int RunHeadless();
     int RunWindow();
     bool ShouldStop() const;
+    void NoteLobbyReady();
     bool WriteReport();
     void Shutdown();
 
@@ -45,6 +46,7 @@ private:
     std::unique_ptr<ScriptedFinger> finger_;
     std::string dataDir_;
     bool windowed_ = false;
+    bool lobbyReady_ = false;
 };
 
 }  // namespace app

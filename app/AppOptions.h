@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,8 @@ struct AppOptions {
     std::string reportPath;  // "-" for stdout
     std::string screenshotPath;
     bool verbose = false;  // the whole log on stderr
+    // Not from the command line: benchmarks hear the wall time of every headless frame, in µs.
+    std::function<void(double)> onHeadlessFrame;
 };
 
 }  // namespace app

@@ -81,7 +81,7 @@ int AudioClipLibrary::LoadJson(std::string_view text, std::string_view origin) {
     int made = 0;
     for (const auto& [name, recipe] : root.at("clips").items()) {
         std::string error;
-        AudioClipPtr clip = ClipSynthesizer::Synthesize(name, recipe, rate, error);
+        AudioClipPtr clip = ClipSynthesizer::Prepare(name, recipe, rate, error);
         if (!clip) {
             Debug::LogWarning(
                 fmt::format("AudioClipLibrary: {}: clip '{}' skipped: {}", origin, name, error));

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// The game's sound clips by name, generated from recipes (see ClipSynthesizer) when loaded.
+// The game's sound clips by name, made from recipes (see ClipSynthesizer): a recipe is checked
+// when loaded and its samples are rendered when a device first reads them.
 // The first Get loads content/sounds.json unless something was loaded or cleared before.
 // A file:
 //   { "sampleRate": 22050 (or 44100), "clips": { "coin": recipe, ... } }

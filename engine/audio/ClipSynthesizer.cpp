@@ -167,7 +167,14 @@ struct Layer {
     double duration;
 };
 
-AudioClipPtr Build(const std::string& name, const json& recipe, int rate) {
+struct Built {
+    size_t samples = 0;
+    std::vector<float> pcm;  // empty unless rendered
+};
+
+// Checks the whole recipe and works out its length; renders the samples only when asked. Every
+// layer's loop stops at the end of the buffer, so a check alone writes nothing and costs little.
+Built Build(const std::string& name, const json& recipe, int rate, bool render) {
     if (!recipe.is_object()) throw RecipeError("recipe is not an object");
     if (!recipe.contains("layers") || !recipe.at("layers").is_array() || recipe.at("layers").empty())
         throw RecipeError("'layers' must be a non-empty list");
@@ -197,7 +204,8 @@ AudioClipPtr Build(const std::string& name, const json& recipe, int rate) {
     }
     const double length = Number(recipe, "length", end, 1e-3, maxSeconds);
     if (end > maxSeconds) throw RecipeError(fmt::format("longer than {} s", maxSeconds));
-    std::vector<float> pcm(size_t(std::ceil(length * rate)), 0.f);
+    const size_t samples = size_t(std::ceil(length * rate));
+    std::vector<float> pcm(render ? samples : 0, 0.f);
 
     for (size_t index = 0; index < layers.size(); ++index) {
         const Layer& layer = layers[index];
@@ -246,7 +254,7 @@ AudioClipPtr Build(const std::string& name, const json& recipe, int rate) {
     const float gain = float(Number(recipe, "gain", 1.0, 0.0, 16.0));
     for (float& s : pcm)
         s = std::clamp(s * gain, -1.f, 1.f);
-    return AudioClip::Create(name, std::move(pcm), rate);
+    return {samples, std::move(pcm)};
 }
 
 }  // namespace
@@ -254,7 +262,26 @@ AudioClipPtr Build(const std::string& name, const json& recipe, int rate) {
 AudioClipPtr ClipSynthesizer::Synthesize(const std::string& name, const nlohmann::json& recipe,
                                          int sampleRate, std::string& error) {
     try {
-        return Build(name, recipe, sampleRate);
+        return AudioClip::Create(name, Build(name, recipe, sampleRate, true).pcm, sampleRate);
+    } catch (const RecipeError& e) {
+        error = e.what();
+    } catch (const nlohmann::json::exception& e) {
+        error = e.what();
+    }
+    return nullptr;
+}
+
+AudioClipPtr ClipSynthesizer::Prepare(const std::string& name, const nlohmann::json& recipe, int sampleRate,
+                                      std::string& error) {
+    try {
+        const size_t samples = Build(name, recipe, sampleRate, false).samples;
+        return std::make_shared<const AudioClip>(name, int(samples), sampleRate, [name, recipe, sampleRate] {
+            try {
+                return Build(name, recipe, sampleRate, true).pcm;
+            } catch (const std::exception&) {
+                return std::vector<float>();  // checked when prepared: not reached
+            }
+        });
     } catch (const RecipeError& e) {
         error = e.what();
     } catch (const nlohmann::json::exception& e) {

@@ -30,6 +30,10 @@ public:
     // nullptr with `error` set when the recipe is not usable.
     static AudioClipPtr Synthesize(const std::string& name, const nlohmann::json& recipe, int sampleRate,
                                    std::string& error);
+    // The same recipe checked now and rendered when the clip's samples are first read; the
+    // clip's length is known at once.
+    static AudioClipPtr Prepare(const std::string& name, const nlohmann::json& recipe, int sampleRate,
+                                std::string& error);
 };
 
 }  // namespace engine

@@ -35,6 +35,15 @@ State& S() {
     return s;
 }
 
+// The texture's size is the recipe's; its pixels are painted when first read.
+std::shared_ptr<Texture2D> Prepare(const TextureRecipe& recipe) {
+    return std::make_shared<Texture2D>(recipe.width, recipe.height, recipe.name,
+                                       [recipe](std::vector<uint8_t>& rgba) {
+                                           std::shared_ptr<Texture2D> painted = recipe.Generate();
+                                           rgba = std::move(painted->MutablePixels());
+                                       });
+}
+
 int AddRecipes(const nlohmann::json& root, std::string_view source) {
     const nlohmann::json* list = nullptr;
     if (root.is_object() && root.contains("textures"))
@@ -104,15 +113,17 @@ std::shared_ptr<Texture2D> TextureLibrary::Get(std::string_view name) {
         return Missing();
     }
     Entry& e = it->second;
-    if (!e.texture && e.recipe) e.texture = e.recipe->Generate();
+    if (!e.texture && e.recipe) e.texture = Prepare(*e.recipe);
     return e.texture ? e.texture : Missing();
 }
 
 void TextureLibrary::PaintAll() {
     State& s = S();
     if (!s.loaded) LoadDefault();
-    for (auto& [name, e] : s.entries)
-        if (!e.texture && e.recipe) e.texture = e.recipe->Generate();
+    for (auto& [name, e] : s.entries) {
+        if (!e.texture && e.recipe) e.texture = Prepare(*e.recipe);
+        if (e.texture) e.texture->pixels();
+    }
 }
 
 bool TextureLibrary::Has(std::string_view name) {

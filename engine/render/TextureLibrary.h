@@ -10,9 +10,10 @@
 namespace engine {
 
 // Every texture of the game by name, painted from the recipes in content/textures.json (see
-// TextureRecipe for the format). Recipes are read once; each image is painted the first time
-// it is asked for. The first Get with nothing loaded reads the default file. A name that is
-// not there logs once and gets a magenta checker, so missing art shows and never crashes.
+// TextureRecipe for the format). Recipes are read once; a texture is made with its size the
+// first time it is asked for, and painted only when its pixels are first read. The first Get with nothing
+// loaded reads the default file. A name that is not there logs once and gets a magenta checker, so missing
+// art shows and never crashes.
 class TextureLibrary {
 public:
     // Adds the recipes of a file (or of JSON text); bad entries are logged and skipped.

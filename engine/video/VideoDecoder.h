@@ -1,58 +1,43 @@
 #pragma once
 
-#include <atomic>
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
+#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "engine/video/VideoDecoding.h"
 
 namespace engine {
 
 // Decodes one local H.264 MP4 file on its own thread into RGBA frames at the file's pace, looping.
 // Only local files and only the MP4 demuxer are accepted, so a creative cannot reach the network or
 // other formats' parsers. The main thread takes the newest frame with TakeFrame.
+// The decoding itself lives in the video module (morphlet-video.so beside the executable, or the
+// build's own), loaded the first time a video is opened; without it a video fails with the reason.
 class VideoDecoder {
 public:
-    struct Limits {
-        int maxWidth = 1920;
-        int maxHeight = 1920;
-        int maxOutputWidth = 720;  // frames are scaled down to this width at most
-    };
-    enum class Status { Opening, Ready, Failed };
+    using Limits = VideoDecoding::Limits;
+    using Status = VideoDecoding::Status;
 
     VideoDecoder(std::string path, bool decodeFrames, Limits limits);
     ~VideoDecoder();
     VideoDecoder(const VideoDecoder&) = delete;
     VideoDecoder& operator=(const VideoDecoder&) = delete;
 
-    Status status() const { return status_.load(); }
-    std::string error() const;
-    void SetPlaying(bool playing);
+    Status status() const { return impl_ ? impl_->status() : Status::Failed; }
+    std::string error() const { return impl_ ? impl_->error() : error_; }
+    void SetPlaying(bool playing) {
+        if (impl_) impl_->SetPlaying(playing);
+    }
     // The newest frame if it is newer than `seen`; rows top first.
-    bool TakeFrame(uint64_t& seen, std::vector<uint8_t>& rgba, int& width, int& height);
-    uint64_t framesDecoded() const { return frameCount_.load(); }
+    bool TakeFrame(uint64_t& seen, std::vector<uint8_t>& rgba, int& width, int& height) {
+        return impl_ && impl_->TakeFrame(seen, rgba, width, height);
+    }
+    uint64_t framesDecoded() const { return impl_ ? impl_->framesDecoded() : 0; }
 
 private:
-    void Run();
-    void Fail(std::string why);
-
-    const std::string path_;
-    const bool decodeFrames_;
-    const Limits limits_;
-    std::atomic<Status> status_{Status::Opening};
-    std::atomic<uint64_t> frameCount_{0};
-
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    bool stop_ = false;
-    bool playing_ = false;
+    std::unique_ptr<VideoDecoding> impl_;
     std::string error_;
-    std::vector<uint8_t> frame_;
-    int width_ = 0, height_ = 0;
-    uint64_t frameSerial_ = 0;
-    std::thread thread_;
 };
 
 }  // namespace engine

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/ClipSynthesizer.h"
 #include "engine/core/Debug.h"
 
 using engine::AudioClipLibrary;
@@ -194,3 +197,26 @@ TEST_F(AudioClipLibraryTest, MissingClipIsNullAndLoggedOnce) {
 }
 
 }  // namespace
+
+TEST_F(AudioClipLibraryTest, ClipsKnowTheirLengthAtOnceAndRenderOnTheFirstRead) {
+    ASSERT_GE(AudioClipLibrary::LoadDefault(), 3);
+    std::ifstream in(AudioClipLibrary::DefaultPath());
+    const nlohmann::json file = nlohmann::json::parse(in);
+    const int rate = file.value("sampleRate", 22050);
+    for (const std::string& name : AudioClipLibrary::names()) {
+        SCOPED_TRACE(name);
+        AudioClipPtr clip = AudioClipLibrary::Get(name);
+        ASSERT_NE(clip, nullptr);
+        // A headless run asks for lengths only: they are there with no sample rendered.
+        EXPECT_FALSE(clip->rendered());
+        std::string error;
+        AudioClipPtr eager = engine::ClipSynthesizer::Synthesize(name, file["clips"][name], rate, error);
+        ASSERT_NE(eager, nullptr) << error;
+        EXPECT_EQ(clip->samples(), eager->samples());
+        EXPECT_EQ(clip->length(), eager->length());
+        EXPECT_FALSE(clip->rendered());
+        // The samples a device reads are the recipe's, to the bit.
+        EXPECT_EQ(clip->data(), eager->data());
+        EXPECT_TRUE(clip->rendered());
+    }
+}

@@ -2,11 +2,13 @@
 
 #include <cstdio>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/core/Debug.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/TextureLibrary.h"
+#include "engine/render/TextureRecipe.h"
 
 using namespace engine;
 
@@ -179,4 +181,33 @@ TEST_F(TextureLibraryTest, ShippedRecipesAllLoadAndPaint) {
 TEST_F(TextureLibraryTest, FirstGetLoadsTheDefaultFile) {
     EXPECT_EQ(TextureLibrary::Get("white")->GetPixel(1, 1), (Rgba{255, 255, 255, 255}));
     EXPECT_NE(TextureLibrary::Get("white"), TextureLibrary::Missing());
+}
+
+TEST_F(TextureLibraryTest, TexturesKnowTheirSizeAtOnceAndPaintOnTheFirstRead) {
+    ASSERT_EQ(TextureLibrary::LoadRecipesFromString(kRecipes), 7);
+    // Sizes and sprites are there without a single pixel painted, as a headless run needs them.
+    auto coin = TextureLibrary::Get("coin");
+    EXPECT_EQ(coin->width(), 64);
+    EXPECT_EQ(coin->height(), 64);
+    EXPECT_EQ(SpriteLibrary::Get("fade")->rect, (Rect{0.f, 0.f, 4.f, 8.f}));
+    EXPECT_FALSE(coin->painted());
+    EXPECT_FALSE(TextureLibrary::Get("fade")->painted());
+
+    // The first read paints exactly what the recipe paints, once; the version a back end
+    // uploads by does not move for it.
+    const uint64_t version = coin->version();
+    std::string error;
+    auto recipe = TextureRecipe::Parse(nlohmann::json::parse(kRecipes)["textures"][5], error);
+    ASSERT_TRUE(recipe) << error;
+    EXPECT_EQ(coin->pixels(), recipe->Generate()->pixels());
+    EXPECT_TRUE(coin->painted());
+    EXPECT_EQ(coin->version(), version);
+    EXPECT_EQ(TextureLibrary::Get("coin"), coin);
+
+    // Any access paints first: a pixel read, a write, the pixels to change.
+    EXPECT_EQ(TextureLibrary::Get("red")->GetPixel(2, 1), (Rgba{255, 0, 0, 255}));
+    auto board = TextureLibrary::Get("board");
+    board->SetPixel(0, 0, 1, 2, 3, 4);
+    EXPECT_EQ(board->GetPixel(0, 0), (Rgba{1, 2, 3, 4}));
+    EXPECT_EQ(board->GetPixel(4, 0), (Rgba{0, 0, 0, 255})) << "the rest is the painted checker";
 }

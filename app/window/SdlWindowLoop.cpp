@@ -1,8 +1,6 @@
-#include "app/WindowLoop.h"
+#include "app/window/SdlWindowLoop.h"
 
 #include "engine/core/Debug.h"
-
-#if MORPHLET_HAS_WINDOW
 
 #include <SDL.h>
 
@@ -29,15 +27,7 @@ std::string ScreenshotFolder(const AppOptions& options) {
 
 }  // namespace
 
-bool WindowLoopAvailable() {
-    return true;
-}
-
-bool DisplayAvailable() {
-    return platform::SdlWindow::DisplayAvailable();
-}
-
-int RunWindowLoop(engine::Engine& engine, const AppOptions& options, std::function<bool()> shouldStop) {
+int RunSdlWindowLoop(engine::Engine& engine, const AppOptions& options, std::function<bool()> shouldStop) {
     const bool capture = !options.screenshotPath.empty();
     platform::WindowSession session(engine);
     platform::SessionOptions open;
@@ -81,24 +71,3 @@ int RunWindowLoop(engine::Engine& engine, const AppOptions& options, std::functi
 }
 
 }  // namespace app
-
-#else
-
-namespace app {
-
-bool WindowLoopAvailable() {
-    return false;
-}
-
-bool DisplayAvailable() {
-    return false;
-}
-
-int RunWindowLoop(engine::Engine&, const AppOptions&, std::function<bool()>) {
-    engine::Debug::LogError("window: this build has no window front end (configure with MORPHLET_WINDOW=ON)");
-    return 1;
-}
-
-}  // namespace app
-
-#endif
