@@ -111,15 +111,6 @@ std::shared_ptr<engine::Texture2D> PaintPetIcon(int id) {
     return canvas.ToTexture(fmt::format("icon_pet_{}", id));
 }
 
-// The icon's size is known now; the picture is painted when a screen first shows it.
-std::shared_ptr<engine::Texture2D> LazyIcon(std::string name,
-                                            std::function<std::shared_ptr<engine::Texture2D>()> paint) {
-    return std::make_shared<engine::Texture2D>(kCosmeticIconSize, kCosmeticIconSize, std::move(name),
-                                               [paint = std::move(paint)](std::vector<uint8_t>& rgba) {
-                                                   rgba = std::move(paint()->MutablePixels());
-                                               });
-}
-
 }  // namespace
 
 void PaintCosmeticIcons() {
@@ -127,10 +118,11 @@ void PaintCosmeticIcons() {
     static std::weak_ptr<engine::Texture2D> painted;
     if (StillInLibrary(painted)) return;
     for (int id = 0; id < kSkinCount; ++id)
-        AddIcon(LazyIcon(fmt::format("icon_skin_{}", id), [id] { return PaintSkinIcon(id); }));
+        AddIcon(
+            LazyIcon(fmt::format("icon_skin_{}", id), kCosmeticIconSize, [id] { return PaintSkinIcon(id); }));
     std::shared_ptr<engine::Texture2D> last;
     for (int id = 0; id < kPetCount; ++id) {
-        last = LazyIcon(fmt::format("icon_pet_{}", id), [id] { return PaintPetIcon(id); });
+        last = LazyIcon(fmt::format("icon_pet_{}", id), kCosmeticIconSize, [id] { return PaintPetIcon(id); });
         AddIcon(last);
     }
     painted = last;

@@ -105,6 +105,14 @@ IconPaint Lit(Color c) {
     return [c](float u, float v) { return Rounded(c, u, v); };
 }
 
+std::shared_ptr<engine::Texture2D> LazyIcon(std::string name, int size,
+                                            std::function<std::shared_ptr<engine::Texture2D>()> paint) {
+    return std::make_shared<engine::Texture2D>(size, size, std::move(name),
+                                               [paint = std::move(paint)](std::vector<uint8_t>& rgba) {
+                                                   rgba = std::move(paint()->MutablePixels());
+                                               });
+}
+
 void AddIcon(std::shared_ptr<engine::Texture2D> texture) {
     const std::string name = texture->name();
     engine::TextureLibrary::Add(name, std::move(texture));

@@ -53,6 +53,10 @@ IconPaint Lit(engine::Color c);
 inline const engine::Color kIconOutline{0.08f, 0.08f, 0.12f, 0.85f};
 inline constexpr float kIconOutlinePx = 3.f;
 
+// A size × size picture made now and painted by `paint` when its pixels are first read, so a
+// headless run, which reads none, paints none.
+std::shared_ptr<engine::Texture2D> LazyIcon(std::string name, int size,
+                                            std::function<std::shared_ptr<engine::Texture2D>()> paint);
 // Puts a painted picture into the texture library under its name, replacing any recipe's.
 void AddIcon(std::shared_ptr<engine::Texture2D> texture);
 // Whether a picture painted earlier is still the library's (nobody cleared or replaced it), so a

@@ -229,12 +229,15 @@ void PaintRewardIcons() {
     static std::weak_ptr<engine::Texture2D> painted;
     if (StillInLibrary(painted)) return;
     for (int id = 0; id < kHatCount; ++id)
-        AddIcon(PaintHatIcon(id));
+        AddIcon(
+            LazyIcon(fmt::format("icon_hat_{}", id), kCosmeticIconSize, [id] { return PaintHatIcon(id); }));
     for (int id = 0; id < kSkillCount; ++id)
-        AddIcon(PaintSkillIcon(id));
-    AddIcon(PaintChest());
-    AddIcon(PaintKeySlot(true));
-    std::shared_ptr<engine::Texture2D> last = PaintKeySlot(false);
+        AddIcon(LazyIcon(fmt::format("icon_skill_{}", id), kCosmeticIconSize,
+                         [id] { return PaintSkillIcon(id); }));
+    AddIcon(LazyIcon("icon_chest", kCosmeticIconSize, PaintChest));
+    AddIcon(LazyIcon("icon_key", kKeySlotSize, [] { return PaintKeySlot(true); }));
+    std::shared_ptr<engine::Texture2D> last =
+        LazyIcon("icon_key_empty", kKeySlotSize, [] { return PaintKeySlot(false); });
     AddIcon(last);
     painted = last;
 }

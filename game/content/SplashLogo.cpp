@@ -92,7 +92,7 @@ std::shared_ptr<engine::Texture2D> PaintMascot() {
 void PaintSplashMascot() {
     static std::weak_ptr<engine::Texture2D> painted;
     if (StillInLibrary(painted)) return;
-    std::shared_ptr<engine::Texture2D> mascot = PaintMascot();
+    std::shared_ptr<engine::Texture2D> mascot = LazyIcon(kMascot, kMascotSize, PaintMascot);
     AddIcon(mascot);
     painted = mascot;
 }
