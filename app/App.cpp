@@ -9,6 +9,7 @@
 #include "app/RunReport.h"
 #include "app/ScriptedFinger.h"
 #include "app/SettingsFile.h"
+#include "app/SoundWarmUp.h"
 #include "app/WindowLoop.h"
 #include "engine/assets/Settings.h"
 #include "engine/core/Core.h"
@@ -203,6 +204,7 @@ int App::RunHeadless() {
 
 int App::RunWindow() {
     auto start = std::chrono::steady_clock::now();
+    const SoundWarmUp warmUp;
     int rc = RunWindowLoop(*engine_, options_, [this] {
         NoteLobbyReady();
         return ShouldStop();
