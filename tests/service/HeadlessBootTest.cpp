@@ -65,6 +65,8 @@ TEST(HeadlessBootTest, TheGameBinaryMapsNoWindowSoundOrVideoLibraryHeadless) {
     if (pid == 0) {
         dup2(ready[1], STDERR_FILENO);
         close(ready[0]);
+        // What the binary maps of itself: the sanitizer run preloads Mesa into every process.
+        unsetenv("LD_PRELOAD");
         const std::string data = dir.File("data");
         execl(MORPHLET_BINARY, MORPHLET_BINARY, "--headless", "--verbose", "--frames", "100000", "--data-dir",
               data.c_str(), static_cast<char*>(nullptr));
