@@ -27,4 +27,32 @@ void BM_TickObjects(benchmark::State& state) {
 }
 BENCHMARK(BM_TickObjects)->Arg(1000);
 
+// Holds state and answers calls, with no frame hook of its own: most of a level's components.
+class Passive : public Component {
+public:
+    int value = 0;
+};
+
+// A level's shape: `count` components, one in ten with an Update, and a fifth of the objects inactive
+// (pooled effects, the other forms' models). The frame walks should cost by the one in ten, not the
+// rest.
+void BM_TickMostlyPassive(benchmark::State& state) {
+    Debug::SetLogEnabled(false);
+    Engine engine;
+    const int count = int(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        GameObject* go = GameObject::Create("object");
+        if (i % 10 == 0)
+            go->AddComponent<Drifter>();
+        else
+            go->AddComponent<Passive>();
+        if (i % 5 == 4) go->SetActive(false);
+    }
+    engine.Tick(1.f / 60.f);
+    for (auto _ : state)
+        engine.Tick(1.f / 60.f);
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_TickMostlyPassive)->Arg(2000);
+
 }  // namespace

@@ -682,9 +682,17 @@ void PhysicsWorld::StepBallistic(float dt) {
             b->applyGravity();
             b->setLinearVelocity(b->getLinearVelocity() + b->getTotalForce() * b->getInvMass() * dt);
             b->clearForces();
-            btTransform next;
-            b->predictIntegratedTransform(dt, next);
-            b->proceedToTransform(next);
+            if (b->getAngularVelocity().isZero()) {
+                // Not turning (a burst fragment): Bullet's integration moves the origin alone, and the
+                // inertia in world space stays as it is.
+                btTransform next = b->getWorldTransform();
+                next.setOrigin(next.getOrigin() + b->getLinearVelocity() * dt);
+                b->setWorldTransform(next);
+            } else {
+                btTransform next;
+                b->predictIntegratedTransform(dt, next);
+                b->proceedToTransform(next);
+            }
         }
         b->updateDeactivation(dt);
         if (b->wantsSleeping()) {
