@@ -18,8 +18,14 @@ void Transform::MarkChanged() {
 // Descendants' world pose changes too. As deep as the hierarchy, which stays shallow.
 void Transform::StampSubtree(uint64_t stamp) {
     changeStamp_ = stamp;
+    watched_ = false;
     for (GameObject* c : gameObject()->children())
-        c->transform()->StampSubtree(stamp);
+        if (Transform* t = c->transform(); t->watched_) t->StampSubtree(stamp);
+}
+
+void Transform::Watch() const {
+    for (const Transform* t = this; t && !t->watched_; t = t->parent())
+        t->watched_ = true;
 }
 
 Transform* Transform::parent() const {
@@ -33,6 +39,7 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     Transform* p = parent();
     cachedWorld_ = p ? p->localToWorldMatrix() * local : local;
     cachedStamp_ = changeStamp_;
+    Watch();
     return cachedWorld_;
 }
 
@@ -69,6 +76,7 @@ Quaternion Transform::rotation() const {
     if (cachedRotationStamp_ != changeStamp_ || cachedRotationVersion_ != version) {
         cachedRotation_ = (p->rotation() * localRotation_).normalized();
         cachedRotationStamp_ = changeStamp_;
+        Watch();
         cachedRotationVersion_ = version;
     }
     return cachedRotation_;
@@ -148,6 +156,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 wp = position();
     Quaternion wr = rotation();
     Vector3 ws = lossyScale();
+    // A watched subtree keeps a watched chain above it.
+    if (watched_ && newParent) newParent->Watch();
     Engine::Current().Reparent(go, np);
     if (worldPositionStays) {
         Transform* p = parent();
@@ -242,6 +252,9 @@ void Transform::CopyPoseFrom(const Transform& other) {
     localRotation_ = other.localRotation_;
     localScale_ = other.localScale_;
     changeStamp_ = ++g_stampCounter;
+    // It replaces a transform whose children may be watched: keep the chain above them watched.
+    watched_ = false;
+    Watch();
 }
 
 }  // namespace engine

@@ -67,8 +67,12 @@ public:
     bool IsChildOf(const Transform* other) const;
     Transform* root() const;
 
-    // Changes on every edit of this transform or any ancestor; followers compare it.
-    uint64_t changeStamp() const { return changeStamp_; }
+    // Changes on every edit of this transform or any ancestor; followers compare it (for equality only:
+    // a stamp is no clock).
+    uint64_t changeStamp() const {
+        if (!watched_) Watch();
+        return changeStamp_;
+    }
 
 protected:
     // UI layout reacts to hierarchy changes.
@@ -79,11 +83,16 @@ private:
     friend class GameObject;
     void CopyPoseFrom(const Transform& other);
     void StampSubtree(uint64_t stamp);
+    void Watch() const;
 
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     uint64_t changeStamp_ = 1;
+    // The stamp was read (or a cache built on it) since it was last set. A change stamps only the
+    // watched part of the subtree below it: what nobody read since its last stamp already differs from
+    // anything a reader holds. A watched transform's parent is watched too.
+    mutable bool watched_ = false;
     mutable uint64_t cachedStamp_ = 0;
     mutable Matrix4x4 cachedWorld_;
     mutable uint64_t cachedInverseStamp_ =

@@ -325,4 +325,44 @@ TEST(TransformCacheTest, PosesFollowEveryEditAndReparenting) {
     EXPECT_VEC_NEAR(d->InverseTransformPoint(d->position()), Vector3::zero());
 }
 
+// A change stamps only what was read since its last stamp; whatever is read afterwards still sees every
+// change above it, however deep and whether it was read in between or not.
+TEST(TransformCacheTest, StampsAndPosesSeeEveryChangeAbove) {
+    Engine engine;
+    Transform* root = GameObject::Create("R")->transform();
+    Transform* mid = GameObject::Create("M", root)->transform();
+    Transform* watched = GameObject::Create("W", mid)->transform();
+    Transform* unread = GameObject::Create("U", mid)->transform();
+    Transform* other = GameObject::Create("O")->transform();
+    Transform* otherChild = GameObject::Create("OC", other)->transform();
+    watched->SetLocalPosition({0, 0, 1});
+    unread->SetLocalPosition({0, 0, 2});
+
+    uint64_t seen = watched->changeStamp();
+    for (float x : {1.f, 2.f, 3.f}) {
+        root->SetPosition({x, 0, 0});
+        EXPECT_NE(watched->changeStamp(), seen) << x;
+        seen = watched->changeStamp();
+        EXPECT_VEC_NEAR(watched->position(), (Vector3{x, 0, 1}));
+    }
+    // Moved twice between reads, then once more after one.
+    root->SetPosition({5, 0, 0});
+    mid->SetLocalPosition({0, 1, 0});
+    EXPECT_NE(watched->changeStamp(), seen);
+    seen = watched->changeStamp();
+    root->SetPosition({6, 0, 0});
+    EXPECT_NE(watched->changeStamp(), seen);
+    EXPECT_VEC_NEAR(watched->position(), (Vector3{6, 1, 1}));
+    EXPECT_VEC_NEAR(unread->position(), (Vector3{6, 1, 2}));
+
+    // A watched subtree taken under an unread parent still follows that parent's ancestors.
+    otherChild->SetLocalPosition({0, 10, 0});
+    mid->SetParent(otherChild, false);
+    seen = watched->changeStamp();
+    other->SetPosition({0, 0, 100});
+    EXPECT_NE(watched->changeStamp(), seen);
+    EXPECT_VEC_NEAR(watched->position(), (Vector3{0, 11, 101}));
+    EXPECT_VEC_NEAR(unread->position(), (Vector3{0, 11, 102}));
+}
+
 }  // namespace
