@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -54,8 +55,15 @@ Engine::~Engine() {
         ProcessDestroyQueue();
     }
     scheduler_.Clear();
+    ++modulesVersion_;  // a module's teardown that looks modules up walks them afresh
     modules_.clear();
+    ++modulesVersion_;
     current_ = nullptr;
+}
+
+size_t Engine::NextTypeSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
 }
 
 Engine& Engine::Current() {

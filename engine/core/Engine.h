@@ -41,13 +41,24 @@ public:
         auto m = std::make_unique<M>(std::forward<Args>(args)...);
         M* raw = m.get();
         modules_.push_back(std::move(m));
+        ++modulesVersion_;
         return raw;
     }
+    // The first module that is an M; remembered per type until a module is added.
     template <typename M>
     M* Module() const {
-        for (const auto& m : modules_)
-            if (auto* t = dynamic_cast<M*>(m.get())) return t;
-        return nullptr;
+        const size_t slot = TypeSlot<M>();
+        if (slot >= moduleCache_.size()) moduleCache_.resize(slot + 1);
+        CachedModule& cached = moduleCache_[slot];
+        if (cached.version != modulesVersion_) {
+            cached = {modulesVersion_, nullptr};
+            for (const auto& m : modules_)
+                if (auto* t = dynamic_cast<M*>(m.get())) {
+                    cached.module = t;
+                    break;
+                }
+        }
+        return static_cast<M*>(cached.module);
     }
 
     Scheduler& scheduler() { return scheduler_; }
@@ -65,9 +76,13 @@ public:
     // instance lists, the input the static Input reads): made on first use, gone with the engine.
     template <typename T>
     T& Owned() {
-        std::shared_ptr<void>& slot = owned_[std::type_index(typeid(T))];
-        if (!slot) slot = std::make_shared<T>();
-        return *static_cast<T*>(slot.get());
+        const size_t slot = TypeSlot<T>();
+        if (slot >= owned_.size() || !owned_[slot]) {
+            auto made = std::make_shared<T>();  // may itself ask for others, growing owned_
+            if (slot >= owned_.size()) owned_.resize(slot + 1);
+            owned_[slot] = std::move(made);
+        }
+        return *static_cast<T*>(owned_[slot].get());
     }
 
     // Bumps whenever sibling order changes (UI draw order reads it).
@@ -131,11 +146,26 @@ private:
     void DisableComponents(GameObject* go);
     Scene* NewScene(int buildIndex, std::string name);
 
+    // A small number per type, the same in every engine of the process: the index of its slots in
+    // owned_ and moduleCache_, so a look-up neither hashes nor compares type names.
+    static size_t NextTypeSlot();
+    template <typename T>
+    static size_t TypeSlot() {
+        static const size_t slot = NextTypeSlot();
+        return slot;
+    }
+
     static Engine* current_;
 
-    std::unordered_map<std::type_index, std::shared_ptr<void>> owned_;  // gone last
+    std::vector<std::shared_ptr<void>> owned_;  // by type slot; gone last
 
     std::vector<std::unique_ptr<EngineModule>> modules_;
+    struct CachedModule {
+        uint64_t version = 0;  // modulesVersion_ when looked up
+        void* module = nullptr;
+    };
+    mutable std::vector<CachedModule> moduleCache_;  // by type slot
+    uint64_t modulesVersion_ = 1;
     Scheduler scheduler_;
 
     std::map<int, SceneEntry> registered_;

@@ -468,4 +468,29 @@ TEST(FrameHookTest, EachHookReachesItsOverridersInCreationOrder) {
     g_journal.clear();
 }
 
+// Module look-ups are remembered per type; a module added later is found, and each engine has its own.
+struct CountingModule : EngineModule {};
+struct OtherModule : EngineModule {};
+struct OwnedCounter {
+    int value = 0;
+};
+
+TEST(EngineModuleTest, LookUpsFollowAddedModulesAndStayPerEngine) {
+    {
+        Engine engine;
+        EXPECT_EQ(engine.Module<CountingModule>(), nullptr);
+        auto* other = engine.AddModule<OtherModule>();
+        EXPECT_EQ(engine.Module<CountingModule>(), nullptr);
+        auto* counting = engine.AddModule<CountingModule>();
+        EXPECT_EQ(engine.Module<CountingModule>(), counting);
+        EXPECT_EQ(engine.Module<OtherModule>(), other);
+        EXPECT_EQ(engine.Module<EngineModule>(), other);  // the first that is one
+        engine.Owned<OwnedCounter>().value = 7;
+        EXPECT_EQ(engine.Owned<OwnedCounter>().value, 7);
+    }
+    Engine next;
+    EXPECT_EQ(next.Module<CountingModule>(), nullptr);
+    EXPECT_EQ(next.Owned<OwnedCounter>().value, 0);
+}
+
 }  // namespace
