@@ -25,6 +25,7 @@
 #include "game/run/GameController.h"
 #include "game/run/MapControll.h"
 #include "game/run/MaterialGruond.h"
+#include "game/run/PadIcons.h"
 #include "game/run/RadomEnermy.h"
 #include "game/run/Tags.h"
 #include "game/run/TypeTrap.h"
@@ -117,6 +118,7 @@ private:
     void BuildLoot() {
         engine::GameObject* parent = Node("LootParent", root_.transform(), {0.f, 0.f, TrackLayout::kPadZ});
         section_->LootParent = parent;
+        padIcons_ = parent->AddComponent<PadIcons>();
         const int forms = config_->HumanAmount - 1;
         int index = 0;
         for (float lane : TrackLayout::Lanes(kind_.players)) {
@@ -134,9 +136,11 @@ private:
         engine::GameObject* visual = Node(TypeMorphletName(type), pad);
         content::TriggerBox(visual, Tag(config_->TagMorphlet, form, "form"),
                             {2.4f, TrackLayout::kTriggerHeight, 1.2f});
-        Part("Tile", PrimitiveType::Cube, visual->transform(), {0.f, 0.05f, 0.f}, {2.4f, 0.1f, 2.4f},
+        engine::GameObject* icon = Node("Icon", visual->transform());
+        Part("Tile", PrimitiveType::Cube, icon->transform(), {0.f, 0.05f, 0.f}, {2.4f, 0.1f, 2.4f},
              LookOf(type).main);
-        BuildFormIcon(type, visual->transform(), 1.f);
+        BuildFormIcon(type, icon->transform(), 1.f);
+        padIcons_->icons.push_back(icon);
         visual->SetActive(false);
     }
 
@@ -338,6 +342,7 @@ private:
     MapControll* section_ = nullptr;
     MaterialGruond* ground_ = nullptr;
     MaterialGruond* trap_ = nullptr;
+    PadIcons* padIcons_ = nullptr;
 };
 
 }  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+
+namespace game {
+
+// The pictures on a section's pads, hidden while the level's runner is past them: the chase camera
+// then sees them from close behind, where their discs would fill much of a portrait screen for
+// nothing (and cost a software renderer dearly). The pads' triggers are not touched.
+class PadIcons : public engine::Component {
+public:
+    static constexpr float kPastPads = 2.f;
+
+    std::vector<engine::Handle<engine::GameObject>> icons;
+
+    void LateUpdate() override;
+
+private:
+    bool hidden_ = false;
+};
+
+}  // namespace game
