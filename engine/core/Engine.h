@@ -44,7 +44,8 @@ public:
         ++modulesVersion_;
         return raw;
     }
-    // The first module that is an M; remembered per type until a module is added.
+    // The first module that is an M; remembered per type until a module is added. Main thread only, as
+    // the rest of the engine.
     template <typename M>
     M* Module() const {
         const size_t slot = TypeSlot<M>();

@@ -678,7 +678,12 @@ void PhysicsWorld::StepBallistic(float dt) {
         // A body alone is its own island: one that wanted to sleep since the last step sleeps now.
         if (b->getActivationState() == WANTS_DEACTIVATION) b->setActivationState(ISLAND_SLEEPING);
         if (b->isActive()) {
-            b->applyDamping(dt);
+            // Bullet's damping, without the powers that change nothing (no drag, no spin).
+            if (b->getLinearDamping() != btScalar(0))
+                b->setLinearVelocity(b->getLinearVelocity() * btPow(btScalar(1) - b->getLinearDamping(), dt));
+            if (!b->getAngularVelocity().isZero())
+                b->setAngularVelocity(b->getAngularVelocity() *
+                                      btPow(btScalar(1) - b->getAngularDamping(), dt));
             b->applyGravity();
             b->setLinearVelocity(b->getLinearVelocity() + b->getTotalForce() * b->getInvMass() * dt);
             b->clearForces();
