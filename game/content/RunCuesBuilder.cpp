@@ -65,7 +65,7 @@ RunCues* BuildRunCues(engine::Transform* canvas) {
     cues->txtFormName = UiLabel(content::UiStretch("Text", panel->transform()), "", 96, content::kGold);
     cues->formNamePanel = panel;
 
-    engine::GameObject* hint = UiBox("SteerHint", root, {0.5f, 0.3f}, {1000.f, 520.f});
+    engine::GameObject* hint = UiBox("SteerHint", root, {0.5f, 0.23f}, {1000.f, 520.f});
     engine::GameObject* caption = UiBox("Caption", hint->transform(), {0.5f, 0.88f}, {700.f, 130.f});
     UiImage(caption, "rounded", Color{0.1f, 0.1f, 0.16f, 0.72f});
     UiLabel(content::UiStretch("Text", caption->transform()), "DRAG TO STEER", 72);
