@@ -26,7 +26,12 @@ void UiLose::Show(bool _isShown, bool /*isHideMain*/) {
     if (!isShow) return;
     ShowDeathCue();
     tween.Kill();
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundRevive();
+    if (SoundManager* sound = SoundManager::Instance()) {
+        sound->PlaySoundRevive();
+        // The run's track has faded out with the run; the lose tune takes its place until a
+        // revive or the next level brings a track back.
+        sound->PlayFxSound(LevelResult::Lose);
+    }
     if (engine::Button* revive = btnSkipLevel.Get()) revive->gameObject()->SetActive(true);
     engine::Image* countdown = imgSkipLevelBg.Get();
     if (!countdown) return;

@@ -98,6 +98,7 @@ TEST_F(GameFlowTest, ADeathOpensTheLoseScreenAndAReviveReturnsTheRunnerToItsRevi
     Manager().GameStateController()->ChangeState(GameState::END_GAME);
     EXPECT_TRUE(Ui().UiLose->IsShow());
     EXPECT_FALSE(Ui().UiWin->IsShow());
+    EXPECT_EQ(MusicClip(), game::SoundManager::Instance()->soundData->AudioLose);
 
     Manager().Revive();
     EXPECT_EQ(State(), GameState::REVIVE);
