@@ -9,12 +9,13 @@
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiKinds.h"
 
 namespace engine {
 namespace {
 
 PointerHandler* AsHandler(Component* c) {
-    return c ? dynamic_cast<PointerHandler*>(c) : nullptr;
+    return UiKinds::Current().Handler(c);
 }
 
 // The nearest component at or above `from` that takes pointers (and drags, if asked).

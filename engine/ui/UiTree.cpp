@@ -10,6 +10,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiKinds.h"
 
 namespace engine {
 namespace {
@@ -30,21 +31,29 @@ struct UiTree::Walker {
     std::vector<UiNode>& out;
     Canvas* layer = nullptr;
     std::unordered_map<const Graphic*, const Selectable*> tints;
+    UiKinds& kinds = UiKinds::Current();
 
     void Visit(GameObject* go, CanvasGroup::State state, bool clipped, Rect clip) {
         if (!go->activeInHierarchy() || IsGoingAway(go)) return;
         if (go != layer->gameObject()) {
-            Canvas* c = go->GetComponent<Canvas>();
+            Canvas* c = nullptr;  // the first Canvas, as GetComponent finds it
+            for (const auto& comp : go->components())
+                if (kinds.Of(comp.get()) & UiKinds::kCanvas) {
+                    c = static_cast<Canvas*>(comp.get());
+                    break;
+                }
             if (c && c->isActiveAndEnabled() && c->overrideSorting) return;  // its own layer
         }
-        auto* rt = dynamic_cast<RectTransform*>(go->transform());
+        Transform* tr = go->transform();
+        auto* rt = tr && (kinds.Of(tr) & UiKinds::kRectTransform) ? static_cast<RectTransform*>(tr) : nullptr;
         if (rt) rt->SyncSelf();
         for (const auto& comp : go->components()) {
             Component* c = comp.get();
             if (!c->enabled() || c->IsDestroyRequested()) continue;
-            if (auto* g = dynamic_cast<CanvasGroup*>(c)) {
-                state = g->Apply(state);
-            } else if (dynamic_cast<RectMask*>(c) && rt) {
+            const uint8_t kind = kinds.Of(c);
+            if (kind & UiKinds::kCanvasGroup) {
+                state = static_cast<CanvasGroup*>(c)->Apply(state);
+            } else if ((kind & UiKinds::kRectMask) && rt) {
                 Vector3 k[4];
                 rt->CornersUnsynced(k);
                 float x0 = std::min({k[0].x, k[1].x, k[2].x, k[3].x});
@@ -54,13 +63,15 @@ struct UiTree::Walker {
                 Rect r{x0, y0, x1 - x0, y1 - y0};
                 clip = clipped ? Intersect(clip, r) : r;
                 clipped = true;
-            } else if (auto* s = dynamic_cast<Selectable*>(c)) {
+            } else if (kind & UiKinds::kSelectable) {
+                auto* s = static_cast<Selectable*>(c);
                 if (Graphic* t = s->target()) tints[t] = s;
             }
         }
         for (const auto& comp : go->components()) {
-            auto* g = dynamic_cast<Graphic*>(comp.get());
-            if (!g || !g->enabled() || g->IsDestroyRequested()) continue;
+            if (!(kinds.Of(comp.get()) & UiKinds::kGraphic)) continue;
+            auto* g = static_cast<Graphic*>(comp.get());
+            if (!g->enabled() || g->IsDestroyRequested()) continue;
             if (!rt) {  // a graphic needs a rectangle to draw in
                 if (!g->warnedNoRect_)
                     Debug::LogWarning(

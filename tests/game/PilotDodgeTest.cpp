@@ -54,5 +54,35 @@ TEST_F(PilotDodgeTest, StepsBesideWhatBlocksItsLaneJustAhead) {
         EXPECT_NEAR(game::HazardDodgeX(*section_, r.runner, r.wanted, r.limit), r.expected, 1e-4f) << r.name;
 }
 
+// The pilot remembers a section's items between frames; what changes in between must show.
+TEST_F(PilotDodgeTest, SeesItemsThatComeGoOrChangeBetweenTwoLooks) {
+    const engine::Vector3 runner{0.f, 0.f, 20.f};
+    const float wide = 2.f + 0.6f + 0.35f;  // a 4-wide puddle
+    auto look = [&] { return game::HazardDodgeX(*section_, runner, 0.f, 7.f); };
+    EXPECT_EQ(look(), 0.f);
+
+    engine::GameObject* group = engine::GameObject::Create("Group", section_->transform());
+    engine::GameObject* puddle = Item(game::Tags::PUDDLE, {0.f, 0.f, 30.f}, 4.f);
+    puddle->transform()->SetParent(group->transform());
+    EXPECT_NEAR(look(), -wide, 1e-4f) << "made, one level down";
+
+    puddle->transform()->SetPosition({6.f, 0.f, 30.f});
+    EXPECT_EQ(look(), 0.f) << "moved aside";
+    puddle->transform()->SetPosition({0.f, 0.f, 30.f});
+
+    engine::Object::DestroyImmediate(puddle->GetComponent<engine::BoxCollider>());
+    EXPECT_NEAR(look(), -(1.2f + 0.6f + 0.35f), 1e-4f) << "box gone: the default width";
+
+    group->SetActive(false);
+    EXPECT_EQ(look(), 0.f) << "its parent turned off";
+    group->SetActive(true);
+
+    game::MapControll* other = engine::GameObject::Create("Other")->AddComponent<game::MapControll>();
+    EXPECT_EQ(game::HazardDodgeX(*other, runner, 0.f, 7.f), 0.f) << "another section";
+
+    engine::Object::DestroyImmediate(puddle);
+    EXPECT_EQ(look(), 0.f) << "destroyed";
+}
+
 }  // namespace
 }  // namespace game_test
