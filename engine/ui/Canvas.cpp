@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiKinds.h"
 
 namespace engine {
 namespace {
@@ -37,7 +38,7 @@ std::vector<int> HierarchyKey(const GameObject* go) {
 // The canvas whose layer draws the object: the nearest enabled one that is a root or sorts itself.
 const Canvas* LayerOf(const GameObject& go) {
     for (const GameObject* g = &go; g; g = g->parent())
-        if (const Canvas* c = g->GetComponent<Canvas>();
+        if (const Canvas* c = UiKinds::CanvasOn(*g);
             c && c->enabled() && (c->isRootCanvas() || c->overrideSorting))
             return c;
     return nullptr;
@@ -74,13 +75,13 @@ void Canvas::Unregister() {
 }
 
 RectTransform* Canvas::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return UiKinds::AsRect(transform());
 }
 
 Canvas* Canvas::rootCanvas() const {
     const Canvas* root = this;
     for (GameObject* g = gameObject()->parent(); g; g = g->parent())
-        if (Canvas* c = g->GetComponent<Canvas>(); c && c->enabled()) root = c;
+        if (Canvas* c = UiKinds::CanvasOn(*g); c && c->enabled()) root = c;
     return const_cast<Canvas*>(root);
 }
 

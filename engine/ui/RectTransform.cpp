@@ -7,12 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiKinds.h"
 
 namespace engine {
 
 const RectTransform* RectTransform::parentRect() const {
-    Transform* p = parent();
-    return p ? dynamic_cast<const RectTransform*>(p) : nullptr;
+    return UiKinds::AsRect(parent());
 }
 
 bool RectTransform::IsScreenRoot() const {

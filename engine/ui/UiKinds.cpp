@@ -1,6 +1,7 @@
 #include "engine/ui/UiKinds.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -13,6 +14,21 @@ namespace engine {
 
 UiKinds& UiKinds::Current() {
     return Engine::Current().Owned<UiKinds>();
+}
+
+RectTransform* UiKinds::AsRect(const Transform* t) {
+    auto* m = const_cast<Transform*>(t);
+    if (!m) return nullptr;
+    if (!Engine::HasCurrent()) return dynamic_cast<RectTransform*>(m);
+    return Current().Of(m) & kRectTransform ? static_cast<RectTransform*>(m) : nullptr;
+}
+
+Canvas* UiKinds::CanvasOn(const GameObject& go) {
+    if (!Engine::HasCurrent()) return go.GetComponent<Canvas>();
+    UiKinds& kinds = Current();
+    for (const auto& c : go.components())
+        if (kinds.Of(c.get()) & kCanvas) return static_cast<Canvas*>(c.get());
+    return nullptr;
 }
 
 const UiKinds::Known& UiKinds::Entry(const Component* c) {

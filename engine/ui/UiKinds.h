@@ -5,8 +5,12 @@
 
 namespace engine {
 
+class Canvas;
 class Component;
+class GameObject;
 class PointerHandler;
+class RectTransform;
+class Transform;
 
 // What a component is to the UI, found once per component instead of by dynamic_cast on every
 // pointer event: a component's type never changes, and a slot's generation says when the
@@ -23,6 +27,10 @@ public:
     };
 
     static UiKinds& Current();
+
+    // The casts the layout asks on every walk; by dynamic_cast when no engine runs.
+    static RectTransform* AsRect(const Transform* t);
+    static Canvas* CanvasOn(const GameObject& go);  // the first, as GetComponent<Canvas> finds it
 
     uint8_t Of(const Component* c) { return Entry(c).kinds; }
     PointerHandler* Handler(Component* c) { return c ? Entry(c).handler : nullptr; }
