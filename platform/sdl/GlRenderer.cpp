@@ -44,6 +44,23 @@ size_t GlRenderer::BackdropItems(const engine::UiDrawList& ui) {
     return n;
 }
 
+bool GlRenderer::ScreenTint(const engine::UiDrawList& ui, size_t at, int width, int height,
+                            engine::Color* tint) {
+    if (at >= ui.order.size() || ui.order[at].kind != engine::UiDrawList::Kind::Quad) return false;
+    if (ui.order[at].index >= ui.quads.size()) return false;
+    const engine::UiQuad& q = ui.quads[ui.order[at].index];
+    const bool whole = q.type != engine::Image::Type::Filled || q.fillAmount >= 1.f;
+    if (q.texture || q.sprite || q.clipped || q.pressed || !whole) return false;
+    const auto& c = q.corners;
+    const float lo = 0.5f;  // within half a pixel of the screen's edges
+    const bool covers = c[0].x <= lo && c[1].x <= lo && c[2].x >= float(width) - lo &&
+                        c[3].x >= float(width) - lo && c[0].y <= lo && c[3].y <= lo &&
+                        c[1].y >= float(height) - lo && c[2].y >= float(height) - lo;
+    if (!covers) return false;
+    *tint = q.color;
+    return true;
+}
+
 GlRenderer::~GlRenderer() = default;
 
 bool GlRenderer::Init(bool gles, Antialiasing antialiasing) {
@@ -82,9 +99,16 @@ void GlRenderer::Render(const engine::DrawList& list) {
     }
     scene_.Draw(list);
     stats_.scene = scene_.stats();
-    target_.Resolve();
+    // A full-screen wash straight over the scene (a flash) is blended in by the edge filter's
+    // pass, which writes every pixel anyway, instead of costing a blended full-screen quad.
+    engine::Color tint{0.f, 0.f, 0.f, 0.f};
+    size_t uiFirst = backdrop;
+    if (list.ui && target_.mode() == Antialiasing::Fxaa &&
+        ScreenTint(*list.ui, backdrop, width_, height_, &tint))
+        ++uiFirst;
+    target_.Resolve(tint);
     if (list.ui) {
-        ui_.Draw(*list.ui, width_, height_, backdrop);
+        ui_.Draw(*list.ui, width_, height_, uiFirst);
         AddUiStats();
     }
     EndFrame();

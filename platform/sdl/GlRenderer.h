@@ -47,6 +47,9 @@ public:
 
     // How many items at the front of `ui.order` belong to the backdrop.
     static size_t BackdropItems(const engine::UiDrawList& ui);
+    // Whether item `at` of `ui` is a plain colour over the whole screen, and its colour.
+    static bool ScreenTint(const engine::UiDrawList& ui, size_t at, int width, int height,
+                           engine::Color* tint);
 
 private:
     void AddUiStats();

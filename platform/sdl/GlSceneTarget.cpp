@@ -72,6 +72,7 @@ bool GlSceneTarget::Init(bool gles, Antialiasing mode) {
             mode_ = Antialiasing::Off;
         } else {
             fxaaScene_ = fxaa_.Uniform("uScene");
+            fxaaTint_ = fxaa_.Uniform("uTint");
             glGenVertexArrays(1, &emptyVao_);
         }
     }
@@ -145,7 +146,7 @@ void GlSceneTarget::Begin(int width, int height) {
     bound_ = true;
 }
 
-void GlSceneTarget::Resolve() {
+void GlSceneTarget::Resolve(engine::Color tint) {
     if (!bound_) return;
     bound_ = false;
     const GLenum depth = GL_DEPTH_ATTACHMENT;
@@ -177,6 +178,7 @@ void GlSceneTarget::Resolve() {
     glDisable(GL_CULL_FACE);
     fxaa_.Use();
     glUniform1i(fxaaScene_, 0);
+    glUniform4f(fxaaTint_, tint.r, tint.g, tint.b, std::clamp(tint.a, 0.f, 1.f));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, color_);
     glBindVertexArray(emptyVao_);

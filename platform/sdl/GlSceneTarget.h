@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/Color.h"
 #include "platform/sdl/GlShader.h"
 
 namespace platform {
@@ -31,8 +32,9 @@ public:
     bool Init(bool gles, Antialiasing mode);
     // Binds the framebuffer the scene goes into, sized `width` × `height`.
     void Begin(int width, int height);
-    // Puts the scene into the window's framebuffer and leaves that bound.
-    void Resolve();
+    // Puts the scene into the window's framebuffer and leaves that bound. The edge filter
+    // blends `tint` over the scene as it goes (by its alpha); the other modes ignore it.
+    void Resolve(engine::Color tint = {0.f, 0.f, 0.f, 0.f});
     Antialiasing mode() const { return mode_; }
 
 private:
@@ -41,7 +43,7 @@ private:
 
     Antialiasing mode_ = Antialiasing::Off;
     GlShader fxaa_;
-    GLint fxaaScene_ = -1;
+    GLint fxaaScene_ = -1, fxaaTint_ = -1;
     GLuint emptyVao_ = 0;
     GLuint framebuffer_ = 0, color_ = 0, depth_ = 0;
     int width_ = 0, height_ = 0;

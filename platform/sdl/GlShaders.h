@@ -180,6 +180,7 @@ void main() {
 // Edge smoothing of the finished scene (a fast approximate filter): where a pixel and its four
 // neighbours differ enough in luma, it is blended with the two neighbours across the edge.
 // Five unfiltered fetches a pixel: each texture lookup is what software GL pays most for.
+// A full-screen wash (`uTint`, by its alpha) is blended over the result in the same pass.
 // The full-screen triangle comes from the vertex index alone.
 inline constexpr const char* kFxaaVertex = R"(
 void main() {
@@ -190,6 +191,7 @@ void main() {
 
 inline constexpr const char* kFxaaFragment = R"(
 uniform sampler2D uScene;
+uniform vec4 uTint;
 out vec4 fragColor;
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
@@ -206,7 +208,7 @@ void main() {
     float across = abs(ln + ls - 2.0 * m), along = abs(le + lw - 2.0 * m);
     vec3 pair = across >= along ? n + s : e + w;
     float edge = step(max(1.0 / 24.0, hi * 0.125), hi - lo);
-    fragColor = vec4(mix(c, pair * 0.5, edge * 0.5), 1.0);
+    fragColor = vec4(mix(mix(c, pair * 0.5, edge * 0.5), uTint.rgb, uTint.a), 1.0);
 }
 )";
 

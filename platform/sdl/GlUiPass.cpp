@@ -107,10 +107,14 @@ void GlUiPass::Emit(const Vector2 corners[4], float u0, float v0, float u1, floa
     };
     Vertex bl = vertex(u0, v0), tl = vertex(u0, v1), tr = vertex(u1, v1), br = vertex(u1, v0);
     const bool radial = fill[0] > 0.5f;
+    // A plain colour skips the texture lookup (white times the colour is the colour).
+    const bool untextured = texture == textures_->white() && !radial;
     Run* last = runs_.empty() ? nullptr : &runs_.back();
-    if (!last || last->untextured || last->texture != texture || last->radial != radial ||
-        !SameClip(last->clipped, last->clip, clipped, clip))
-        last = &runs_.emplace_back(Run{texture, false, radial, clipped, clip, vertices_.size(), 0});
+    const bool joins = last && last->untextured == untextured && last->radial == radial &&
+                       (untextured || last->texture == texture) &&
+                       SameClip(last->clipped, last->clip, clipped, clip);
+    if (!joins)
+        last = &runs_.emplace_back(Run{texture, untextured, radial, clipped, clip, vertices_.size(), 0});
     vertices_.insert(vertices_.end(), {bl, tl, tr, bl, tr, br});
     last->count += 6;
 }
