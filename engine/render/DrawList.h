@@ -91,6 +91,7 @@ struct TextItem {
     float lineSpacing = 1.f;
     TextMesh::Anchor anchor = TextMesh::Anchor::MiddleCenter;
     TextMesh::Alignment alignment = TextMesh::Alignment::Center;
+    bool onTop = false;
     bool culled = false;
 };
 

@@ -37,6 +37,8 @@ public:
     float lineSpacing = 1.f;
     Anchor anchor = Anchor::MiddleCenter;
     Alignment alignment = Alignment::Center;
+    // Drawn over the whole scene, for a label that must stay readable whatever flies in front.
+    bool onTop = false;
 
     // World height of one line at scale 1.
     float lineHeight() const { return characterSize * float(fontSize > 0 ? fontSize : 10) / 10.f; }

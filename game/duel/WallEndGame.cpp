@@ -75,6 +75,7 @@ void WallEndGame::ShowReached(int index) {
         label->gameObject()->SetActive(reached);
         if (!reached) continue;
         label->characterSize *= kReachedLabelScale;
+        label->onTop = true;  // the wall's pieces fly past it as the boss breaks through
         engine::Transform* at = label->transform();
         at->SetLocalPosition(at->localPosition() + engine::Vector3::up() * kReachedLabelRise);
         // It pops up to its size, so the eye goes to it.

@@ -208,7 +208,7 @@ void GlScenePass::CollectTexts(const engine::DrawList& list) {
         Pending p{kQuadMesh, image->texture, false, ViewDepth(world), 0, {}};
         // Text rows run top-down: flip v.
         Fill(p.instance, world, t.color, {1.f, -1.f, 0.f, 1.f}, engine::Color::black());
-        overlays_.push_back(p);
+        (t.onTop ? onTop_ : overlays_).push_back(p);
         ++stats_.texts;
     }
 }
@@ -285,6 +285,7 @@ void GlScenePass::Draw(const engine::DrawList& list) {
     opaque_.clear();
     blended_.clear();
     overlays_.clear();
+    onTop_.clear();
     CollectMeshes(list);
     CollectSprites(list);
     CollectTexts(list);
@@ -323,6 +324,13 @@ void GlScenePass::Draw(const engine::DrawList& list) {
         return a.depth > b.depth;
     });
     DrawPending(overlays_, list, true, true);
+    if (!onTop_.empty()) {
+        glDisable(GL_DEPTH_TEST);
+        std::stable_sort(onTop_.begin(), onTop_.end(),
+                         [](const Pending& a, const Pending& b) { return a.depth > b.depth; });
+        DrawPending(onTop_, list, true, true);
+        glEnable(GL_DEPTH_TEST);
+    }
 
     DrawParticles(list);
     glBindSampler(0, 0);

@@ -88,7 +88,7 @@ private:
     GlTextCache* texts_ = nullptr;
     PoseLookup poses_;
 
-    std::vector<Pending> opaque_, blended_, overlays_;
+    std::vector<Pending> opaque_, blended_, overlays_, onTop_;
     std::vector<MeshInstance> staging_;
     std::vector<Batch> batches_;
     std::vector<float> particleData_;

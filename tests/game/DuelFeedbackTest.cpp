@@ -103,6 +103,7 @@ TEST_P(DuelReachTest, OnlyTheReachedMultiplierStaysAndItGrows) {
         EXPECT_EQ(label->gameObject()->activeInHierarchy(), i == c.reached) << "block " << i;
         if (i == c.reached) {
             EXPECT_GT(label->characterSize, 2.f * authored);
+            EXPECT_TRUE(label->onTop) << "the flying pieces would hide it";
             EXPECT_EQ(label->text, game::WallEndGame::MultiplierText(c.reached));
         }
     }
