@@ -13,14 +13,24 @@ namespace platform {
 
 namespace {
 
-// The edge smoothing the settings ask for; the cheap filter when they name none.
-Antialiasing ConfiguredAntialiasing() {
-    const std::string text = engine::Settings::GetString("graphics.antialiasing", "fxaa");
+// A rasteriser on the CPU cannot fit the edge filter into a 60 Hz frame; a GPU does not notice it.
+bool SoftwareRasteriser(const std::string& glDescription) {
+    for (const char* name : {"llvmpipe", "softpipe", "swrast", "SwiftShader"})
+        if (glDescription.find(name) != std::string::npos) return true;
+    return false;
+}
+
+// The edge smoothing the settings ask for; "auto" (and a setting it cannot read) smooths with
+// the cheap filter where the frame can afford it.
+Antialiasing ConfiguredAntialiasing(const std::string& glDescription) {
+    const std::string text = engine::Settings::GetString("graphics.antialiasing", "auto");
+    const Antialiasing automatic = SoftwareRasteriser(glDescription) ? Antialiasing::Off : Antialiasing::Fxaa;
+    if (text == "auto") return automatic;
     bool known = false;
-    const Antialiasing mode = ParseAntialiasing(text, Antialiasing::Fxaa, &known);
+    const Antialiasing mode = ParseAntialiasing(text, automatic, &known);
     if (!known)
         engine::Debug::LogWarning("window: graphics.antialiasing \"" + text +
-                                  "\" is not off, fxaa or msaa; using fxaa");
+                                  "\" is not auto, off, fxaa or msaa; using auto");
     return mode;
 }
 
@@ -36,7 +46,7 @@ bool WindowSession::Open(const SessionOptions& options) {
     Close();
     if (!window_.Open(options.window)) return false;
     renderer_ = std::make_unique<GlRenderer>();
-    if (!renderer_->Init(window_.isGles(), ConfiguredAntialiasing())) {
+    if (!renderer_->Init(window_.isGles(), ConfiguredAntialiasing(window_.glDescription()))) {
         renderer_.reset();
         window_.Close();
         return false;

@@ -81,8 +81,7 @@ TEST_F(SceneEdgesTest, EachSettingSmoothsTheSceneEdgesOrLeavesThemHard) {
     EXPECT_GT(std::fabs(face.r - kSky.r), 0.4f);
     for (const Case& c :
          {Case{"off", platform::Antialiasing::Off, false}, Case{"fxaa", platform::Antialiasing::Fxaa, true},
-          Case{"MSAA", platform::Antialiasing::Msaa4, true},
-          Case{"sparkly", platform::Antialiasing::Fxaa, true}}) {
+          Case{"MSAA", platform::Antialiasing::Msaa4, true}}) {
         SCOPED_TRACE(c.setting);
         Reopen(c.setting);
         EXPECT_EQ(session.renderer().antialiasing(), c.mode);
@@ -98,6 +97,18 @@ TEST_F(SceneEdgesTest, EachSettingSmoothsTheSceneEdgesOrLeavesThemHard) {
             EXPECT_GT(blends, 300);
         else
             EXPECT_EQ(blends, 0);
+    }
+    // "auto", and a word it cannot read, smooth only where the GPU is not the CPU.
+    for (const char* setting : {"auto", "sparkly"}) {
+        SCOPED_TRACE(setting);
+        Reopen(setting);
+        const std::string& gl = session.window().glDescription();
+        const bool software = gl.find("llvmpipe") != std::string::npos ||
+                              gl.find("softpipe") != std::string::npos ||
+                              gl.find("swrast") != std::string::npos;
+        EXPECT_EQ(session.renderer().antialiasing(),
+                  software ? platform::Antialiasing::Off : platform::Antialiasing::Fxaa)
+            << gl;
     }
 }
 
