@@ -8,6 +8,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelReport.h"
 #include "game/flow/PlayerDataManager.h"
+#include "game/pilot/PilotButtons.h"
 #include "game/run/GameController.h"
 #include "game/ui/ItemSkinShop.h"
 #include "game/ui/ShopCharacter.h"
@@ -27,17 +28,6 @@ UiController* Ui() {
 
 PlayerDataManager* Store() {
     return GameManager::Instance ? GameManager::Instance->PlayerDataManager() : nullptr;
-}
-
-bool InFront(const engine::Button& button) {
-    auto* rect = dynamic_cast<engine::RectTransform*>(button.transform());
-    if (!rect) return false;
-    engine::EventSystem* events = engine::EventSystem::current();
-    if (!events) return true;
-    for (const engine::GameObject* hit = events->RaycastObject(rect->ScreenCenter()); hit;
-         hit = hit->parent())
-        if (hit == button.gameObject()) return true;
-    return false;
 }
 
 ItemSkinShop* CellOf(ShopCharacter& shop, const ShopPilot::Choice& choice) {
@@ -204,9 +194,7 @@ void ShopPilot::Go(Step step) {
 }
 
 bool ShopPilot::Press(engine::Button* button) {
-    if (!button || !button->gameObject()->activeInHierarchy() || !button->IsInteractable() ||
-        !InFront(*button))
-        return false;
+    if (!PilotButtons::IsUsable(button) || !PilotButtons::IsInFront(*button)) return false;
     auto* rect = dynamic_cast<engine::RectTransform*>(button->transform());
     finger_->Press(settings_.fingerId, rect->ScreenCenter());
     releaseNext_ = true;
