@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "game/common/PrefabStorage.h"
+#include "game/common/TimeScale.h"
 #include "game/flow/Constants.h"
 #include "game/flow/LevelReport.h"
 #include "game/flow/PlayerDataManager.h"
@@ -104,7 +105,7 @@ void GameManager::CheckInternet() {
     game::UiController* ui = UiController();
     engine::GameObject* popup = ui ? ui->PopupCheckInternet.Get() : nullptr;
     if (engine::Application::internetReachability() != engine::NetworkReachability::NotReachable) {
-        if (isNointernet) engine::Time::timeScale = 1.f;
+        if (isNointernet) TimeScale::Lift(TimeScaleReason::NoInternet);
         isNointernet = false;
         timeToCheckInternet = 5.f;
         if (popup) popup->SetActive(false);
@@ -112,7 +113,7 @@ void GameManager::CheckInternet() {
         isNointernet = true;
         timeToCheckInternet = 1.f;
         if (popup) popup->SetActive(true);
-        engine::Time::timeScale = 0.f;
+        TimeScale::Hold(TimeScaleReason::NoInternet);
     }
 }
 
@@ -199,12 +200,13 @@ void GameManager::Revive() {
 }
 
 void GameManager::Pause() {
-    engine::Time::timeScale = 0.f;
+    TimeScale::Hold(TimeScaleReason::SettingsPause);
     SetJoystickEnabled(false);
 }
 
+// Lifts only the settings screen's pause: an offline freeze stays until the network returns.
 void GameManager::Resume() {
-    engine::Time::timeScale = 1.f;
+    TimeScale::Lift(TimeScaleReason::SettingsPause);
     FSMState* state = gameStateController_->currentState;
     if (!state) return;
     const int id = state->GetId();

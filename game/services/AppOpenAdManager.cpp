@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
+#include "game/common/TimeScale.h"
 #include "game/services/AdSettings.h"
 #include "platform/sdk/api/PlatformSdks.h"
 
@@ -88,6 +89,7 @@ void AppOpenAdManager::ShowAdIfAvailable() {
     AppOpenAdEvents events;
     events.OnAdFullScreenContentOpened = [weak] {
         Debug::Log("Displayed app open ad");
+        TimeScale::Hold(TimeScaleReason::Ad);
         if (auto self = weak.lock()) self->isShowingAd = true;
     };
     events.OnAdImpressionRecorded = [] { Debug::Log("Recorded ad impression"); };
@@ -109,6 +111,7 @@ void AppOpenAdManager::ShowAdIfAvailable() {
 
 void AppOpenAdManager::OnAdDismissed() {
     Debug::Log("Closed app open ad");
+    TimeScale::Lift(TimeScaleReason::Ad);
     ad.reset();
     isShowingAd = false;
     numberRequest = 0;
@@ -117,6 +120,7 @@ void AppOpenAdManager::OnAdDismissed() {
 
 void AppOpenAdManager::OnAdFailedToPresent(const AppOpenAdError& error) {
     Debug::Log(fmt::format("Failed to present the ad (reason: {0})", error.GetMessage()));
+    TimeScale::Lift(TimeScaleReason::Ad);
     ad.reset();
     numberRequest = 0;
     LoadAd();

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/core/Debug.h"
+#include "game/common/TimeScale.h"
 #include "game/flow/GameManager.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdSettings.h"
@@ -256,12 +257,14 @@ void MaxMediationController::OnInterstitialLoadFailed(const std::string&, const 
 
 void MaxMediationController::OnInterstitialDisplayFailed(const std::string&, const MediationErrorInfo&,
                                                          const MediationAdInfo&) {
+    TimeScale::Lift(TimeScaleReason::Ad);
     if (AdManager* facade = adsManager.Get()) facade->OnInterstitialDisplayFailed();
     LoadInterstitial();
 }
 
 void MaxMediationController::OnInterstitialHidden(const std::string&, const MediationAdInfo&) {
     Debug::Log("Interstitial dismissed");
+    TimeScale::Lift(TimeScaleReason::Ad);
     LoadInterstitial();
     if (AdManager* facade = adsManager.Get()) facade->OnInterstitialHidden();
 }
@@ -278,6 +281,7 @@ void MaxMediationController::OnInterstitialRevenuePaid(const std::string&, const
 
 void MaxMediationController::OnInterstitialDisplayed(const std::string&, const MediationAdInfo&) {
     Debug::Log("InterstitialDisplayedEvent");
+    TimeScale::Hold(TimeScaleReason::Ad);
     LevelReport::CountAd(false);
     SendAttribution("event_interstitial_ad_impression", "event_interstitial_ad_impression");
 }
@@ -295,11 +299,13 @@ void MaxMediationController::OnRewardedLoadFailed(const std::string&, const Medi
 
 void MaxMediationController::OnRewardedDisplayFailed(const std::string&, const MediationErrorInfo&,
                                                      const MediationAdInfo&) {
+    TimeScale::Lift(TimeScaleReason::Ad);
     LoadRewardedAd();
 }
 
 void MaxMediationController::OnRewardedDisplayed(const std::string&, const MediationAdInfo&) {
     Debug::Log("Rewarded ad displayed");
+    TimeScale::Hold(TimeScaleReason::Ad);
     LevelReport::CountAd(true);
 }
 
@@ -310,6 +316,7 @@ void MaxMediationController::OnRewardedClicked(const std::string&, const Mediati
 
 void MaxMediationController::OnRewardedHidden(const std::string&, const MediationAdInfo&) {
     Debug::Log("Rewarded ad dismissed");
+    TimeScale::Lift(TimeScaleReason::Ad);
     LoadRewardedAd();
 }
 

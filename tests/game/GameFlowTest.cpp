@@ -1,5 +1,7 @@
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "GameTestSupport.h"
 #include "engine/core/GameObject.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/Joystick.h"
 #include "game/common/PrefabStorage.h"
 #include "game/common/SoundManager.h"
+#include "game/common/TimeScale.h"
 #include "game/flow/GameReport.h"
 #include "game/flow/PlayerDataManager.h"
 #include "game/run/GameController.h"
@@ -167,6 +170,59 @@ TEST_F(GameFlowTest, TheCheckRestoresTimeOnlyWhenItFrozeIt) {
     TickSeconds(5.1f);
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.f);
     EXPECT_FALSE(Popup()->activeSelf());
+}
+
+// Each reason to stop or slow game time is lifted alone: the network coming back leaves the
+// settings screen's pause in force, and closing the settings screen leaves an offline freeze.
+TEST_F(GameFlowTest, EachReasonToStopTimeIsLiftedAlone) {
+    BootGame();
+    enum Step { Pause, Resume, Offline, Online, SlowDown, SlowEnd, AdShown, AdClosed };
+    const struct {
+        const char* name;
+        std::vector<std::pair<Step, float>> steps;  // a step and the time scale after it
+    } cases[] = {
+        {"the network returns under the settings screen",
+         {{Pause, 0.f}, {Offline, 0.f}, {Online, 0.f}, {Resume, 1.f}}},
+        {"the settings screen closes while offline",
+         {{Offline, 0.f}, {Pause, 0.f}, {Resume, 0.f}, {Online, 1.f}}},
+        {"slow motion outlasts a pause", {{SlowDown, 0.3f}, {Pause, 0.f}, {Resume, 0.3f}, {SlowEnd, 1.f}}},
+        {"an ad closes under the settings screen",
+         {{AdShown, 0.f}, {Pause, 0.f}, {AdClosed, 0.f}, {Resume, 1.f}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [step, scale] : c.steps) {
+            switch (step) {
+                case Pause:
+                    Manager().Pause();
+                    break;
+                case Resume:
+                    Manager().Resume();
+                    break;
+                case Offline:
+                    online_ = false;
+                    TickSeconds(5.1f);
+                    break;
+                case Online:
+                    online_ = true;
+                    TickSeconds(5.1f);
+                    break;
+                case SlowDown:
+                    game::TimeScale::Hold(game::TimeScaleReason::SlowMotion, 0.3f);
+                    break;
+                case SlowEnd:
+                    game::TimeScale::Lift(game::TimeScaleReason::SlowMotion);
+                    break;
+                case AdShown:
+                    game::TimeScale::Hold(game::TimeScaleReason::Ad);
+                    break;
+                case AdClosed:
+                    game::TimeScale::Lift(game::TimeScaleReason::Ad);
+                    break;
+            }
+            EXPECT_FLOAT_EQ(engine::Time::timeScale, scale) << "after step " << int(step);
+        }
+    }
 }
 
 TEST_F(GameFlowTest, TheRemoteSwitchTurnsTheCheckOff) {

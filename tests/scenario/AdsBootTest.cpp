@@ -151,5 +151,40 @@ TEST_F(AdsBootTest, TheAnalyticsFileHoldsExactlyTheEventsOfTheFlow) {
     EXPECT_EQ(rewards, std::vector<int>{1});
 }
 
+// The same with ads that stay on screen for their length, as a player watches them.
+class AdsOnScreenTest : public AdsBootTest {
+protected:
+    void SetUp() override {
+        AdsBootTest::SetUp();
+        sdks_.reset();
+        engine::Settings::Set("ads.instant", false);
+        engine::Settings::Set("ads.app_open_length_s", 1.0);
+        engine::Settings::Set("ads.rewarded_length_s", 2.0);
+        sdks_ = platform::InstallLocalSdks({dataDir_, true});
+    }
+};
+
+TEST_F(AdsOnScreenTest, GameTimeStandsStillWhileAFullScreenAdCoversTheGame) {
+    BootGame();
+    TickSeconds(1.3f);  // the start-up app-open ad is up
+    ASSERT_EQ(AppOpenAds().shows(), 1);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.f);
+    TickSeconds(1.f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1.f);
+
+    std::vector<int> rewards;
+    ASSERT_EQ(game::AdManager::Instance->ShowAdsReward([&](int x) { rewards.push_back(x); },
+                                                       "video_reward_revive", true),
+              RewardAdStatus::ShowVideoReward);
+    TickSeconds(0.1f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.f);
+    const float before = engine::Time::time;
+    TickSeconds(1.f);
+    EXPECT_FLOAT_EQ(engine::Time::time, before);
+    TickSeconds(1.1f);  // watched to the end: it closes by itself
+    EXPECT_EQ(rewards, std::vector<int>{1});
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1.f);
+}
+
 }  // namespace
 }  // namespace game_test
