@@ -212,13 +212,11 @@ std::optional<std::map<std::string, std::string>> HttpRemoteConfigSdk::ParseAnsw
             table[key] = value.dump();
         else if (value.is_number_float())
             table[key] = fmt::format("{}", value.get<double>());
-        else {
-            Debug::LogWarning(
-                fmt::format("remote configuration: the value of \"{}\" is not text, a number or true/false; "
-                            "nothing changes",
-                            key));
-            return std::nullopt;
-        }
+        else
+            // One odd value must not cost the player every other switch.
+            Debug::LogWarning(fmt::format(
+                "remote configuration: the value of \"{}\" is not text, a number or true/false; key skipped",
+                key));
     }
     return table;
 }
@@ -232,29 +230,39 @@ void HttpRemoteConfigSdk::LoadCache() {
     std::stringstream text;
     if (!ec && size <= kMaxCacheBytes && in) text << in.rdbuf();
     auto j = nlohmann::json::parse(text.str(), nullptr, false);
+    const bool object = !j.is_discarded() && j.is_object();
+    // A throttle is kept even when no answer ever came; one far ahead (a damaged file, a clock
+    // set back) waits no longer than the longest Retry-After.
+    const bool throttled =
+        object && j.contains("throttled_until_ms") && j["throttled_until_ms"].is_number_integer();
+    if (throttled)
+        info_.throttledEndTime =
+            std::min(FromMs(j["throttled_until_ms"].get<int64_t>()), Now() + kLongestRetryAfter);
     std::optional<std::map<std::string, std::string>> values;
-    if (!j.is_discarded() && j.is_object() && j.contains("values") && j["fetch_time_ms"].is_number_integer())
+    if (object && j.contains("values") && j.contains("fetch_time_ms") &&
+        j["fetch_time_ms"].is_number_integer())
         values = ParseAnswer(j["values"].dump());
     if (!values) {
-        Debug::LogWarning(
-            fmt::format("remote configuration: {} is unreadable; starting without it", options_.cachePath));
+        if (!throttled || j.contains("values"))
+            Debug::LogWarning(fmt::format("remote configuration: {} is unreadable; starting without it",
+                                          options_.cachePath));
         return;
     }
     active_ = fetched_ = std::move(*values);
     hasFetched_ = true;
     fetchedAt_ = FromMs(j["fetch_time_ms"].get<int64_t>());
     info_.fetchTime = fetchedAt_;
-    if (j.contains("throttled_until_ms") && j["throttled_until_ms"].is_number_integer())
-        info_.throttledEndTime = FromMs(j["throttled_until_ms"].get<int64_t>());
 }
 
 // Through a temporary file, so a crash never leaves half an answer.
 void HttpRemoteConfigSdk::SaveCache() const {
-    if (options_.cachePath.empty() || !hasFetched_) return;
+    if (options_.cachePath.empty()) return;
     nlohmann::json j;
-    j["fetch_time_ms"] = ToMs(fetchedAt_);
     j["throttled_until_ms"] = ToMs(info_.throttledEndTime);
-    j["values"] = active_;
+    if (hasFetched_) {
+        j["fetch_time_ms"] = ToMs(fetchedAt_);
+        j["values"] = active_;
+    }
     const std::string temp = options_.cachePath + ".part";
     {
         std::ofstream out(temp, std::ios::trunc);

@@ -29,7 +29,8 @@ struct RemoteConfigOptions {
 // (text, number or true/false) through the engine's web requests, polled with the frame. The last
 // good answer lives in the data folder: it is the active table from the next start on, and a fetch
 // within the cache expiration reuses it without asking. A 429 answer throttles fetches until its
-// Retry-After; a malformed answer fails the fetch and changes nothing.
+// Retry-After, also across starts; a malformed answer fails the fetch and changes nothing, and a
+// value that is no text, number or true/false is skipped (logged) while the other keys apply.
 class HttpRemoteConfigSdk : public game::IRemoteConfigSdk {
 public:
     explicit HttpRemoteConfigSdk(RemoteConfigOptions options);
@@ -45,7 +46,7 @@ public:
     std::string GetString(const std::string& key) const override;
     std::optional<bool> GetBool(const std::string& key) const override;
 
-    // The answer's table, or empty when it is no JSON object of plain values (the reason is logged).
+    // The answer's plain values, or empty when it is no JSON object (every refusal is logged).
     static std::optional<std::map<std::string, std::string>> ParseAnswer(const std::string& body);
 
 private:

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/net/WebRequests.h"
 #include "engine/seq/Scheduler.h"
@@ -120,7 +122,6 @@ TEST_F(RemoteConfigSdkTest, ThrottledAndMalformedAnswersChangeNothing) {
     const Row rows[] = {
         {"not JSON", 200, "<html>oops</html>"},
         {"an array", 200, R"([1, 2])"},
-        {"a nested value", 200, R"({"config_show_rate_game": {"a": 1}})"},
         {"cut short", 200, R"({"config_show_rate_game": "4")"},
         {"over the size cap", 200, R"({"config_show_rate_game": ")" + std::string(8000, '4') + R"("})"},
         {"server error", 500, R"({"config_show_rate_game": "4"})"},
@@ -156,6 +157,75 @@ TEST_F(RemoteConfigSdkTest, ThrottledAndMalformedAnswersChangeNothing) {
     server_.AnswerJson(R"({"config_show_rate_game": "5"})");
     EXPECT_EQ(Fetch(), AsyncOutcome::Completed);
     EXPECT_EQ(Value("config_show_rate_game"), "5");
+}
+
+TEST_F(RemoteConfigSdkTest, AValueThatIsNoPlainValueSkipsOnlyItsKey) {
+    server_.AnswerJson(R"({"config_show_rate_game": "3", "min_value_revenue": 0.2})");
+    ASSERT_EQ(Fetch(), AsyncOutcome::Completed);
+    now_ += 4h;
+    server_.AnswerJson(R"({"store_banner": {"text": "sale"}, "config_show_rate_game": 7,
+                           "tiers": [1, 2], "nothing": null, "config_check_internet": false})");
+    engine::Debug::StartCapture();
+    EXPECT_EQ(Fetch(), AsyncOutcome::Completed);
+    const auto log = engine::Debug::StopCapture();
+    EXPECT_EQ(Value("config_show_rate_game"), "7");
+    EXPECT_EQ(Sdk().GetBool("config_check_internet"), false);
+    EXPECT_EQ(Value("min_value_revenue"), "<absent>");  // the new answer replaces the table
+    for (const char* key : {"store_banner", "tiers", "nothing"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(Value(key), "<absent>");
+        EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const engine::LogEntry& e) {
+            return e.type == engine::LogType::Warning &&
+                   e.message.find(std::string("\"") + key + "\"") != std::string::npos;
+        }));
+    }
+    // The next start reads the same table back from the cache.
+    Restart();
+    EXPECT_EQ(Value("config_show_rate_game"), "7");
+    EXPECT_EQ(Value("store_banner"), "<absent>");
+}
+
+TEST_F(RemoteConfigSdkTest, AThrottleIsRememberedOnAFreshInstall) {
+    server_.Answer([](const httplib::Request&, httplib::Response& res) {
+        res.status = 429;
+        res.set_header("Retry-After", "600");
+    });
+    EXPECT_EQ(Fetch(), AsyncOutcome::Faulted);
+    ASSERT_EQ(server_.requests(), 1);
+    Restart();
+    now_ += 300s;
+    EXPECT_EQ(Fetch(), AsyncOutcome::Faulted);
+    EXPECT_EQ(Sdk().Info().lastFetchFailureReason, FetchFailureReason::Throttled);
+    EXPECT_EQ(server_.requests(), 1);
+    now_ += 301s;
+    server_.AnswerJson(R"({"config_show_rate_game": "5"})");
+    EXPECT_EQ(Fetch(), AsyncOutcome::Completed);
+    EXPECT_EQ(Value("config_show_rate_game"), "5");
+}
+
+TEST_F(RemoteConfigSdkTest, AStoredThrottleWaitsNoLongerThanTheLongestRetryAfter) {
+    const int64_t year2100Ms = 4102444800000;
+    const int64_t nowMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now_.time_since_epoch()).count();
+    struct Row {
+        const char* name;
+        std::string file;
+    };
+    const Row rows[] = {
+        {"with values", R"({"fetch_time_ms": )" + std::to_string(nowMs) + R"(, "throttled_until_ms": )" +
+                            std::to_string(year2100Ms) + R"(, "values": {"config_show_rate_game": "3"}})"},
+        {"throttle only", R"({"throttled_until_ms": )" + std::to_string(year2100Ms) + "}"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Restart();
+        std::ofstream(dir_ + "/remote_config.json") << row.file;
+        EXPECT_EQ(Sdk().Info().throttledEndTime, now_ + 24h);
+        now_ += 24h + 1s;
+        server_.AnswerJson(R"({"config_show_rate_game": "8"})");
+        EXPECT_EQ(Fetch(), AsyncOutcome::Completed);
+        EXPECT_EQ(Value("config_show_rate_game"), "8");
+    }
 }
 
 TEST_F(RemoteConfigSdkTest, AnUnreadableCacheFileIsIgnored) {
