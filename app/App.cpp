@@ -106,7 +106,7 @@ bool App::Boot() {
     if (!engine::SceneManager::LoadScene(0)) return false;
     if (options_.autoplay) {
         finger_ = std::make_unique<ScriptedFinger>(headless_ ? &headless_->input() : nullptr);
-        game::AutoPilot::Install(*finger_, {options_.skill, options_.seed});
+        game::AutoPilot::Install(*finger_, {options_.skill, options_.seed, options_.newcomer});
     }
     return true;
 }

@@ -21,7 +21,11 @@ struct AppOptions {
     int frames = 0;          // 0: no limit
     std::string reportPath;  // "-" for stdout
     std::string screenshotPath;
-    bool verbose = false;  // the whole log on stderr
+    int screenshotEvery = 0;  // with a screenshot: also every this many frames, numbered; 0: none
+    int windowWidth = 540;
+    int windowHeight = 960;
+    bool newcomer = false;  // the pilot plays as a first-time player: it presses play and never steers
+    bool verbose = false;   // the whole log on stderr
     // Not from the command line: benchmarks hear the wall time of every headless frame, in µs.
     std::function<void(double)> onHeadlessFrame;
 };

@@ -74,6 +74,20 @@ float Seconds(const std::string& text) {
     return float(*v);
 }
 
+// "540x960": each side from 64 to 8192 pixels.
+void WindowSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find('x');
+    const auto w = x == std::string::npos ? std::nullopt : WholeNumber<int>(text.substr(0, x));
+    const auto h = x == std::string::npos ? std::nullopt : WholeNumber<int>(text.substr(x + 1));
+    if (!w || !h || *w < 64 || *h < 64 || *w > 8192 || *h > 8192)
+        throw Refusal{
+            fmt::format("--window needs WIDTHxHEIGHT in pixels, each 64 to 8192, such as 1080x1920, "
+                        "not '{}'",
+                        text)};
+    width = *w;
+    height = *h;
+}
+
 CommandLine Refuse(const std::string& reason) {
     CommandLine r;
     r.exitCode = kUsageExitCode;
@@ -90,7 +104,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     AppOptions o;
-    std::string seed, skill, levels, maxSeconds, frames;
+    std::string seed, skill, levels, maxSeconds, frames, every, window;
     CLI::App cli{"Morphlet: a runner of many forms", kProgram};
     cli.set_version_flag("--version", std::string(kProgram) + " " + MORPHLET_VERSION);
     cli.add_option("--data-dir", o.dataDir, "Folder for saves, event logs, caches and morphlet.log")
@@ -110,6 +124,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         ->type_name("FILE|-");
     cli.add_option("--screenshot", o.screenshotPath,
                    "Write the last frame as a PNG (needs a window; the folder must exist)");
+    cli.add_option("--screenshot-every", every,
+                   "With --screenshot, also write every Nth frame beside it as FILE-FRAME.png")
+        ->type_name("N");
+    cli.add_option("--window", window, "Window size in pixels (default 540x960)")->type_name("WxH");
+    cli.add_flag("--newcomer", o.newcomer,
+                 "With --autoplay, the pilot presses play and the screens' buttons but never steers, "
+                 "as a first-time player");
     cli.add_flag("--verbose", o.verbose, "Print the whole engine log to standard error");
 
     std::vector<std::string> rest(args.size() > 1 ? args.begin() + 1 : args.end(), args.end());
@@ -135,6 +156,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         if (cli.count("--levels")) o.levels = Count("--levels", levels, "level");
         if (cli.count("--frames")) o.frames = Count("--frames", frames, "frame");
         if (cli.count("--max-seconds")) o.maxSeconds = Seconds(maxSeconds);
+        if (cli.count("--screenshot-every")) o.screenshotEvery = Count("--screenshot-every", every, "frame");
+        if (cli.count("--window")) WindowSize(window, o.windowWidth, o.windowHeight);
     } catch (const Refusal& refusal) {
         return Refuse(refusal.reason);
     }
@@ -143,6 +166,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         return Refuse("--report needs a file name, or - for standard output");
     if (cli.count("--screenshot") && o.screenshotPath.empty())
         return Refuse("--screenshot needs a file name");
+    if (o.screenshotEvery > 0 && o.screenshotPath.empty())
+        return Refuse("--screenshot-every needs --screenshot FILE.png to name the frames after");
+    if (o.newcomer && !o.autoplay) return Refuse("--newcomer is a way for the pilot to play: add --autoplay");
     if (o.headless && !o.screenshotPath.empty())
         return Refuse(
             "--screenshot draws the game and cannot be used with --headless (leave --headless out: "

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/net/Application.h"
 #include "platform/sdl/WindowSession.h"
 
@@ -18,6 +19,17 @@ namespace {
 
 constexpr float kMaxFrameSeconds = 0.1f;
 constexpr float kFixedStep = 1.f / 60.f;
+
+// "shots/run.png", frame 120 -> "shots/run-00120.png".
+std::string SequencePath(const std::string& path, int frame) {
+    const size_t slash = path.find_last_of('/');
+    const size_t dot = path.find_last_of('.');
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    const std::string stem = hasExtension ? path.substr(0, dot) : path;
+    char number[16];
+    std::snprintf(number, sizeof number, "-%05d", frame);
+    return stem + number + (hasExtension ? path.substr(dot) : std::string(".png"));
+}
 
 std::string ScreenshotFolder(const AppOptions& options) {
     if (!engine::Application::persistentDataPath.empty()) return engine::Application::persistentDataPath;
@@ -34,6 +46,8 @@ int RunSdlWindowLoop(engine::Engine& engine, const AppOptions& options, std::fun
     // A screenshot run is a recording: as fast as it can draw, on the fixed step, so the
     // same command gives the same picture.
     open.window.paceFrames = !capture;
+    open.window.width = options.windowWidth;
+    open.window.height = options.windowHeight;
     if (!session.Open(open)) {
         engine::Debug::LogError("window: cannot open a window with OpenGL ES 3.0 or GL 3.3");
         std::fprintf(stderr, "morphlet: cannot open a window with OpenGL ES 3.0 or GL 3.3\n");
@@ -51,6 +65,17 @@ int RunSdlWindowLoop(engine::Engine& engine, const AppOptions& options, std::fun
         dt = capture ? kFixedStep : std::clamp(dt, 0.f, kMaxFrameSeconds);
         if (open) session.Tick(dt);
 
+        const int frame = engine::Time::frameCount;
+        if (open && options.screenshotEvery > 0 && frame > 0 && frame % options.screenshotEvery == 0) {
+            std::string reason;
+            const std::string path = SequencePath(options.screenshotPath, frame);
+            if (!platform::Screenshot::SavePng(session.ReadFrame(), path, &reason)) {
+                std::fprintf(stderr, "morphlet: cannot write the frame %s: %s\n", path.c_str(),
+                             reason.c_str());
+                rc = 1;
+                break;
+            }
+        }
         bool stop = !open || engine::Application::quitRequested() || (shouldStop && shouldStop());
         if (stop && capture) {
             std::string reason;

@@ -159,12 +159,12 @@ void AutoPilot::Update() {
 void AutoPilot::InLobby() {
     if (phaseTime_ < kLobbyWait) return;
     // The wheel and the chests first; play waits for them.
-    if (lobby_.Update(engine::Time::unscaledDeltaTime)) {
+    if (!settings_.newcomer && lobby_.Update(engine::Time::unscaledDeltaTime)) {
         phaseTime_ = kLobbyWait;
         return;
     }
     // Then the character shop, after a win that pays for something.
-    if (shop_.Update()) {
+    if (!settings_.newcomer && shop_.Update()) {
         phaseTime_ = kLobbyWait;
         return;
     }
@@ -174,8 +174,8 @@ void AutoPilot::InLobby() {
     if (!lobby || !lobby->IsShow() || !Usable(play)) return;
     // Tired of ads, the player buys them away once, then plays on.
     engine::Button* noAds = lobby->BtnNoAds();
-    if (!noAdsPressed_ && GameManager::Instance->DataLevel().DisplayLevel() >= kNoAdsFromLevel &&
-        Usable(noAds)) {
+    if (!settings_.newcomer && !noAdsPressed_ &&
+        GameManager::Instance->DataLevel().DisplayLevel() >= kNoAdsFromLevel && Usable(noAds)) {
         if (PressButton(*noAds)) noAdsPressed_ = true;
         phaseTime_ = 0.f;
         return;
@@ -208,6 +208,7 @@ void AutoPilot::InRun(GameController& level, MorphletController& runner) {
             duel_.Step(level, *ui, [this](engine::Vector2 p) { Tap(p); });
         return;
     }
+    if (settings_.newcomer) return;
     const engine::Vector3 p = runner.transform()->position();
     MapControll* coming = ComingSection(level, p.z);
     if (coming && coming != section_.Get()) {

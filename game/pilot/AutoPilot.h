@@ -28,6 +28,9 @@ class MorphletController;
 struct PilotSettings {
     float skill = 0.9f;  // chance of steering onto a passing pad in each section
     uint64_t seed = 1;   // of the pilot's own choices
+    // A first-time player: presses play and goes through the screens, but never steers and leaves
+    // the lobby's wheel, chests and shop alone.
+    bool newcomer = false;
 };
 
 // Plays the game as a player would, with one finger: presses the lobby's play button, reads the

@@ -38,6 +38,12 @@ TEST(CommandLineTest, FaultyLinesAreRefusedWithAShortReason) {
         {{"--headless", "--screenshot", "shot.png"}, "cannot be used with --headless"},
         {{"--config", ""}, "--config needs a file name"},
         {{"--report", ""}, "--report needs a file name"},
+        {{"--window", "540"}, "--window needs WIDTHxHEIGHT"},
+        {{"--window", "10x960"}, "--window needs WIDTHxHEIGHT"},
+        {{"--window", "540x-960"}, "--window needs WIDTHxHEIGHT"},
+        {{"--screenshot-every", "10"}, "--screenshot-every needs --screenshot"},
+        {{"--screenshot", "s.png", "--screenshot-every", "0"}, "--screenshot-every 0 would stop"},
+        {{"--newcomer"}, "add --autoplay"},
         {{"--bogus"}, "--bogus"},
         {{"--seed"}, "--seed"},
     };
@@ -76,6 +82,14 @@ TEST(CommandLineTest, AGoodLineGivesItsOptions) {
     EXPECT_EQ(o.configPath, "/tmp/c.json");
     EXPECT_TRUE(parsed.err.empty());
 
+    const CommandLine shots = Parse({"--screenshot", "run.png", "--screenshot-every", "30", "--window",
+                                     "1080x1920", "--autoplay", "--newcomer"});
+    ASSERT_TRUE(shots.options) << shots.err;
+    EXPECT_EQ(shots.options->screenshotEvery, 30);
+    EXPECT_EQ(shots.options->windowWidth, 1080);
+    EXPECT_EQ(shots.options->windowHeight, 1920);
+    EXPECT_TRUE(shots.options->newcomer);
+
     // Left out: the defaults, with no limit.
     const CommandLine bare = Parse({});
     ASSERT_TRUE(bare.options);
@@ -83,6 +97,9 @@ TEST(CommandLineTest, AGoodLineGivesItsOptions) {
     EXPECT_EQ(bare.options->skill, 0.9f);
     EXPECT_EQ(bare.options->levels, 0);
     EXPECT_EQ(bare.options->frames, 0);
+    EXPECT_EQ(bare.options->windowWidth, 540);
+    EXPECT_EQ(bare.options->windowHeight, 960);
+    EXPECT_FALSE(bare.options->newcomer);
     EXPECT_FALSE(bare.options->verbose);
 }
 

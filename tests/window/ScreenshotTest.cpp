@@ -59,8 +59,11 @@ protected:
         bar->AddComponent<Image>()->color = Color::red();
     }
 
-    int RunFrames(const std::string& path, int frames) {
+    int RunFrames(const std::string& path, int frames, int every = 0, int width = 540, int height = 960) {
         app::AppOptions options;
+        options.screenshotEvery = every;
+        options.windowWidth = width;
+        options.windowHeight = height;
         options.screenshotPath = path;
         options.frames = frames;
         options.dataDir = dir.string();
@@ -98,6 +101,23 @@ TEST_F(ScreenshotTest, LastFrameIsWrittenAsAPngTopRowFirst) {
     EXPECT_LT(px(270, 955)[0], 10);  // black at the bottom
     EXPECT_EQ(px(270, 955)[3], 255);
     SDL_FreeSurface(rgba);
+}
+
+// A frame sequence at another window size: every Kth frame beside the last one, numbered by frame.
+TEST_F(ScreenshotTest, ASequenceIsWrittenAtTheWindowSizeAskedFor) {
+    BuildScene();
+    const std::string path = (dir / "run.png").string();
+    EXPECT_EQ(RunFrames(path, 7, 3, 270, 480), 0);
+    for (const char* name : {"run.png", "run-00003.png", "run-00006.png"}) {
+        SCOPED_TRACE(name);
+        SDL_Surface* loaded = IMG_Load((dir / name).string().c_str());
+        ASSERT_NE(loaded, nullptr) << IMG_GetError();
+        EXPECT_EQ(loaded->w, 270);
+        EXPECT_EQ(loaded->h, 480);
+        SDL_FreeSurface(loaded);
+    }
+    EXPECT_FALSE(fs::exists(dir / "run-00007.png"));
+    EXPECT_FALSE(fs::exists(dir / "run-00000.png"));
 }
 
 TEST_F(ScreenshotTest, AShotThatCannotBeWrittenWholeFailsAndCreatesNoFolder) {
