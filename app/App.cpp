@@ -28,9 +28,11 @@
 #include "game/flow/MetaReport.h"
 #include "game/flow/ProcessState.h"
 #include "game/pilot/AutoPilot.h"
+#include "game/pilot/PilotProfile.h"
 #include "game/services/PurchaseReport.h"
 #include "game/ui/CosmeticsLedger.h"
 #include "platform/headless/HeadlessClock.h"
+#include "platform/sdk/HouseAdOptions.h"
 #include "platform/sdk/LocalSdks.h"
 
 namespace app {
@@ -84,8 +86,9 @@ bool App::Boot() {
     }
     engine::Application::persistentDataPath = dataDir_;
     engine::Application::SetForcedOffline(options_.offline);
-    engine::Random::InitState(options_.seed);
-    game::CosmeticRandom::InitState(options_.seed);
+    // Each start of the program throws new dice, as a player's next session would.
+    engine::Random::InitState(options_.seed + uint64_t(starts_));
+    game::CosmeticRandom::InitState(options_.seed + uint64_t(starts_));
     engine_ = std::make_unique<engine::Engine>();
     InstallEngineModules(*engine_, windowed_);
     if (!windowed_) headless_ = std::make_unique<HeadlessBackends>(*engine_);
@@ -94,20 +97,28 @@ bool App::Boot() {
     if (!windowed_) {
         // Headless, the local clock runs on simulated time from the moment of the start, so the
         // same seed replays the same waits and reminders.
-        const int64_t start = game::LocalDateTime::Now().CalendarSeconds();
+        if (starts_ == 0) clockStart_ = game::LocalDateTime::Now().CalendarSeconds();
+        const int64_t start = clockStart_ + int64_t(secondsBefore_);
         game::LocalDateTime::SetClock([start] {
             return game::LocalDateTime::FromCalendarSeconds(start + int64_t(engine::Time::unscaledTimeExact));
         });
     }
-    game::MetaReport::SetRunStart(game::LocalDateTime::Now().CalendarSeconds());
+    if (starts_ == 0)
+        game::MetaReport::SetRunStart(game::LocalDateTime::Now().CalendarSeconds());
+    else
+        game::MetaReport::SetRunStart(clockStart_);
     localSdks_ = platform::InstallLocalSdks({dataDir_, options_.headless || options_.autoplay,
                                              [] { return game::LocalDateTime::Now().CalendarSeconds(); }});
     game::RegisterGameScenes();
     if (!engine::SceneManager::LoadScene(0)) return false;
     if (options_.autoplay) {
         finger_ = std::make_unique<ScriptedFinger>(headless_ ? &headless_->input() : nullptr);
-        game::AutoPilot::Install(*finger_, {options_.skill, options_.seed, options_.newcomer});
+        const game::PilotProfile* profile = game::PilotProfile::Find(options_.profile);
+        game::AutoPilot::Install(
+            *finger_, {options_.skill, options_.seed + uint64_t(starts_), options_.newcomer,
+                       profile ? profile->watchesVideos : true, profile ? profile->noAdsFromLevel : 3});
     }
+    ++starts_;
     return true;
 }
 
@@ -134,8 +145,13 @@ bool App::LockDataDir() {
 
 bool App::ShouldStop() const {
     if (options_.frames > 0 && engine::Time::frameCount >= options_.frames) return true;
+    // The level after it has begun: the win's screens have paid what they pay.
+    if (options_.untilLevel > 0 && !game::LevelReport::Entries().empty() &&
+        game::LevelReport::Entries().back().display_level > options_.untilLevel)
+        return true;
     if (options_.maxSeconds > 0.f && engine::Time::unscaledTime >= options_.maxSeconds) return true;
-    if (options_.levels > 0 && game::LevelReport::FinishedLevels() >= options_.levels) return true;
+    if (options_.levels > 0 && levelsBefore_ + game::LevelReport::FinishedLevels() >= options_.levels)
+        return true;
     return false;
 }
 
@@ -167,7 +183,8 @@ int App::Run() {
         std::fprintf(stderr, "morphlet: no display; running headless\n");
         options_.headless = true;
     }
-    if (options_.headless && options_.frames == 0 && options_.levels == 0 && options_.maxSeconds == 0.f) {
+    if (options_.headless && options_.frames == 0 && options_.levels == 0 && options_.maxSeconds == 0.f &&
+        options_.untilLevel == 0) {
         // A headless run must end on its own.
         options_.frames = 600;
         engine::Debug::LogWarning(
@@ -194,12 +211,34 @@ int App::RunHeadless() {
         while (!ShouldStop()) {
             engine_->Tick(clock.Next());
             NoteLobbyReady();
+            if (options_.restartEvery > 0 && game::LevelReport::FinishedLevels() >= options_.restartEvery &&
+                !ShouldStop() && !Restart())
+                return 1;
         }
     }
     double wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    report_->SetTotals(engine::Time::frameCount, engine::Time::unscaledTimeExact, wallMs);
+    report_->SetTotals(framesBefore_ + engine::Time::frameCount,
+                       secondsBefore_ + engine::Time::unscaledTimeExact, wallMs);
     return WriteReport() ? 0 : 1;
+}
+
+bool App::Restart() {
+    // The levels left so far are over; the one in the lobby is played again after the start.
+    for (auto& level : game::LevelReport::LeftLevelsJson())
+        report_->AddLevel(level);
+    levelsBefore_ += game::LevelReport::FinishedLevels();
+    framesBefore_ += engine::Time::frameCount;
+    secondsBefore_ += engine::Time::unscaledTimeExact;
+    finger_.reset();
+    headless_.reset();
+    engine_.reset();
+    localSdks_.reset();
+    engine::PlayerPrefs::Close();
+    game::ResetProcessState();
+    lock_.reset();
+    lobbyReady_ = false;
+    return Boot();
 }
 
 int App::RunWindow() {
@@ -225,6 +264,12 @@ bool App::WriteReport() {
         report_->Set(key, value);
     report_->Set("cosmetics", game::CosmeticsLedger::Report());
     report_->Set("gold_spent", game::CosmeticsLedger::GoldSpent());
+    const platform::HouseAdOptions ads = platform::HouseAdOptions::FromSettings(false);
+    report_->Set("ad_lengths", {{"interstitial", ads.interstitialSeconds},
+                                {"rewarded", ads.rewardedSeconds},
+                                {"app_open", ads.appOpenSeconds}});
+    if (options_.autoplay) report_->Set("profile", options_.profile);
+    report_->Set("program_starts", starts_);
     std::string reason;
     if (options_.reportPath.empty() || report_->Write(options_.reportPath, &reason)) return true;
     Refuse(fmt::format("cannot write the report to {}: {}", options_.reportPath, reason));

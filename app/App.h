@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "app/AppOptions.h"
@@ -29,6 +30,8 @@ public:
 
 private:
     bool Boot();
+    // Headless: ends this program start as a player closing the game would, and starts again.
+    bool Restart();
     bool LockDataDir();
     int RunHeadless();
     int RunWindow();
@@ -47,6 +50,11 @@ private:
     std::string dataDir_;
     bool windowed_ = false;
     bool lobbyReady_ = false;
+    int starts_ = 0;              // program starts so far
+    int levelsBefore_ = 0;        // levels left in earlier starts
+    int framesBefore_ = 0;        // frames of earlier starts
+    double secondsBefore_ = 0.0;  // simulated seconds of earlier starts
+    int64_t clockStart_ = 0;      // local calendar seconds when the first start began
 };
 
 }  // namespace app

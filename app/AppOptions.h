@@ -16,10 +16,13 @@ struct AppOptions {
     bool headless = false;
     bool autoplay = false;
     float skill = 0.9f;
-    int levels = 0;          // 0: no limit
-    float maxSeconds = 0.f;  // simulated seconds; 0: no limit
-    int frames = 0;          // 0: no limit
-    std::string reportPath;  // "-" for stdout
+    std::string profile = "no-ads-buyer";  // the pilot's kind of player (game/pilot/PilotProfile.h)
+    int restartEvery = 0;                  // headless: levels per program start; 0: one start
+    int levels = 0;                        // 0: no limit
+    int untilLevel = 0;                    // stop once this display level has been won; 0: no such stop
+    float maxSeconds = 0.f;                // simulated seconds; 0: no limit
+    int frames = 0;                        // 0: no limit
+    std::string reportPath;                // "-" for stdout
     std::string screenshotPath;
     int screenshotEvery = 0;  // with a screenshot: also every this many frames, numbered; 0: none
     int windowWidth = 540;

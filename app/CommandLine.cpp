@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include "game/pilot/PilotProfile.h"
+
 namespace app {
 namespace {
 
@@ -104,7 +106,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     AppOptions o;
-    std::string seed, skill, levels, maxSeconds, frames, every, window;
+    std::string seed, skill, levels, maxSeconds, frames, every, window, restartEvery, untilLevel;
     CLI::App cli{"Morphlet: a runner of many forms", kProgram};
     cli.set_version_flag("--version", std::string(kProgram) + " " + MORPHLET_VERSION);
     cli.add_option("--data-dir", o.dataDir, "Folder for saves, event logs, caches and morphlet.log")
@@ -117,7 +119,15 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     cli.add_flag("--autoplay", o.autoplay, "Let the built-in pilot play");
     cli.add_option("--skill", skill, "Pilot's chance of picking a passing pad (0 to 1; default 0.9)")
         ->type_name("P");
+    cli.add_option("--profile", o.profile,
+                   "The pilot's kind of player: no-ads-buyer (default), video-watcher or non-watcher")
+        ->type_name("NAME");
+    cli.add_option("--restart-every", restartEvery,
+                   "Headless: start the program afresh on the same save after every N finished levels")
+        ->type_name("N");
     cli.add_option("--levels", levels, "Stop after this many finished levels (1 or more)")->type_name("N");
+    cli.add_option("--until-level", untilLevel, "Stop once this level has been won (1 or more)")
+        ->type_name("N");
     cli.add_option("--max-seconds", maxSeconds, "Stop after this many simulated seconds")->type_name("S");
     cli.add_option("--frames", frames, "Stop after this many frames (1 or more)")->type_name("N");
     cli.add_option("--report", o.reportPath, "Write a JSON report to FILE, or - for standard output")
@@ -155,12 +165,18 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         if (cli.count("--skill")) o.skill = Skill(skill);
         if (cli.count("--levels")) o.levels = Count("--levels", levels, "level");
         if (cli.count("--frames")) o.frames = Count("--frames", frames, "frame");
+        if (cli.count("--until-level")) o.untilLevel = Count("--until-level", untilLevel, "level");
+        if (cli.count("--restart-every")) o.restartEvery = Count("--restart-every", restartEvery, "level");
         if (cli.count("--max-seconds")) o.maxSeconds = Seconds(maxSeconds);
         if (cli.count("--screenshot-every")) o.screenshotEvery = Count("--screenshot-every", every, "frame");
         if (cli.count("--window")) WindowSize(window, o.windowWidth, o.windowHeight);
     } catch (const Refusal& refusal) {
         return Refuse(refusal.reason);
     }
+    if (!game::PilotProfile::Find(o.profile))
+        return Refuse(fmt::format(
+            "--profile: no player profile '{}' (no-ads-buyer, video-watcher, non-watcher)", o.profile));
+    if (o.restartEvery > 0 && !o.headless) return Refuse("--restart-every needs --headless");
     if (cli.count("--config") && o.configPath.empty()) return Refuse("--config needs a file name");
     if (cli.count("--report") && o.reportPath.empty())
         return Refuse("--report needs a file name, or - for standard output");

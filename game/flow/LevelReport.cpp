@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "game/data/GameConfig.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerDataManager.h"
 #include "game/run/GameController.h"
@@ -79,14 +80,17 @@ void LevelReport::BeginLevel(GameController* level) {
     const engine::Scene* scene = level->gameObject()->scene();
     entry.build_index = scene ? scene->buildIndex : -1;
     entry.players = level->numberPlayer;
+    entry.speed = level->gameConfig ? level->gameConfig->BaseSpeed : 0.f;
     Table().push_back(entry);
     Open().push_back({level, Table().size() - 1, engine::Time::unscaledTimeExact, engine::Time::frameCount});
 }
 
-void LevelReport::CountDeath(const GameController* level) {
+void LevelReport::CountDeath(const GameController* level, std::string_view trap) {
     OpenLevel* open = nullptr;
     if (LevelReportEntry* entry = Find(level, &open)) {
         ++entry->deaths;
+        ++entry->death_traps[std::string(trap)];
+        if (entry->players == 2) entry->race = "runner_died";
         entry->result = "lose";  // unless a revive leads to a win
         Snapshot(*entry, *open, *level);
     }
@@ -115,6 +119,37 @@ void LevelReport::CountRevive() {
 
 void LevelReport::CountAd(bool rewarded) {
     if (LevelReportEntry* e = Latest()) ++(rewarded ? e->ads_rewarded : e->ads_interstitial);
+}
+
+void LevelReport::CountInterstitial(const std::string& placement) {
+    if (LevelReportEntry* e = Latest()) ++e->interstitials[placement.empty() ? "none" : placement];
+}
+
+void LevelReport::RecordRaceFinish(const GameController* level, bool runnerFirst, double marginSeconds) {
+    LevelReportEntry* entry = Find(level);
+    if (!entry || (!entry->race.empty() && entry->race != "runner_died")) return;
+    entry->race = runnerFirst ? "runner_first" : "bot_first";
+    entry->race_margin = std::round(marginSeconds * 1e3) / 1e3;
+}
+
+void LevelReport::NoteWinGold(int gold) {
+    if (LevelReportEntry* e = Latest()) e->win_gold = gold;
+}
+
+void LevelReport::CountGold(int amount, std::string_view tag) {
+    LevelReportEntry* e = Latest();
+    if (!e || amount == 0) return;
+    if (amount > 0)
+        e->gold_in[std::string(tag)] += amount;
+    else
+        e->gold_out[std::string(tag)] -= amount;
+}
+
+void LevelReport::CountPurchase(std::string_view type, int id, int gold, int itemsLeft) {
+    LevelReportEntry* e = Latest();
+    if (!e) return;
+    e->bought.push_back({{"type", std::string(type)}, {"id", id}, {"gold", gold}});
+    e->shop_left = itemsLeft;
 }
 
 void LevelReport::CountBanner() {
@@ -151,6 +186,18 @@ nlohmann::ordered_json LevelReport::ToJson(const LevelReportEntry& e) {
     j["gold_after"] = e.left ? e.gold_after : CurrentGold();
     j["revives"] = e.revives;
     j["ads"] = {{"rewarded", e.ads_rewarded}, {"interstitial", e.ads_interstitial}, {"banner", e.ads_banner}};
+    j["interstitials"] = e.interstitials;
+    j["death_traps"] = e.death_traps;
+    j["speed"] = std::round(double(e.speed) * 1e3) / 1e3;
+    if (!e.race.empty()) {
+        j["race"] = e.race;
+        j["race_margin"] = e.race_margin ? nlohmann::ordered_json(*e.race_margin) : nullptr;
+    }
+    j["win_gold"] = e.win_gold;
+    j["gold_in"] = e.gold_in;
+    j["gold_out"] = e.gold_out;
+    j["bought"] = e.bought;
+    j["shop_left"] = e.shop_left ? nlohmann::ordered_json(*e.shop_left) : nullptr;
     return j;
 }
 
@@ -158,6 +205,13 @@ nlohmann::ordered_json LevelReport::FinishedLevelsJson() {
     nlohmann::ordered_json levels = nlohmann::ordered_json::array();
     for (const LevelReportEntry& e : Table())
         if (e.finished) levels.push_back(ToJson(e));
+    return levels;
+}
+
+nlohmann::ordered_json LevelReport::LeftLevelsJson() {
+    nlohmann::ordered_json levels = nlohmann::ordered_json::array();
+    for (const LevelReportEntry& e : Table())
+        if (e.left) levels.push_back(ToJson(e));
     return levels;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -26,9 +28,19 @@ struct LevelReportEntry {
     int revives = 0;
     int ads_rewarded = 0;
     int ads_interstitial = 0;
-    int ads_banner = 0;     // banners shown (each load of one shows it again)
-    bool finished = false;  // won, lost a race, or left after a death
-    bool left = false;      // the next level (or the retry) has loaded
+    int ads_banner = 0;                          // banners shown (each load of one shows it again)
+    std::map<std::string, int> interstitials;    // shown, by placement
+    std::map<std::string, int> death_traps;      // deaths, by the trap that killed
+    float speed = 0.f;                           // the runner's forward speed when the level began
+    std::string race;                            // on a race: "runner_first", "bot_first" or "runner_died"
+    std::optional<double> race_margin;           // seconds the second runner was behind the first
+    int win_gold = 0;                            // the plain coins the win screen offered
+    std::map<std::string, int> gold_in;          // gold added, by the wallet's tag
+    std::map<std::string, int> gold_out;         // gold paid, by the wallet's tag
+    std::vector<nlohmann::ordered_json> bought;  // {type, id, gold} in the order bought
+    std::optional<int> shop_left;                // items sold for coins still not owned after the last buy
+    bool finished = false;                       // won, lost a race, or left after a death
+    bool left = false;                           // the next level (or the retry) has loaded
 };
 
 // One entry per loaded level scene, opened when its controller reports and finished when the level
@@ -37,7 +49,7 @@ struct LevelReportEntry {
 class LevelReport {
 public:
     static void BeginLevel(GameController* level);
-    static void CountDeath(const GameController* level);
+    static void CountDeath(const GameController* level, std::string_view trap);
     static void ReachFinish(const GameController* level);
     // The force bar's reading when the finishing blow was struck.
     static void RecordForce(const GameController* level, float force);
@@ -45,7 +57,15 @@ public:
     // Charged to the level being played, or to the last one while the next loads.
     static void CountRevive();
     static void CountAd(bool rewarded);
+    static void CountInterstitial(const std::string& placement);
     static void CountBanner();
+    // The first runner across a race's finish, and how far behind the other was in seconds.
+    static void RecordRaceFinish(const GameController* level, bool runnerFirst, double marginSeconds);
+    static void NoteWinGold(int gold);
+    // Every change of the wallet: income when positive, spending when negative.
+    static void CountGold(int amount, std::string_view tag);
+    // A buy in the character shop, and how many items sold for coins are left unowned after it.
+    static void CountPurchase(std::string_view type, int id, int gold, int itemsLeft);
 
     static const std::vector<LevelReportEntry>& Entries();
     // Levels that have ended and been left: their screens have paid what they pay.
@@ -53,6 +73,8 @@ public:
     static nlohmann::ordered_json ToJson(const LevelReportEntry& entry);
     // The finished entries, in order.
     static nlohmann::ordered_json FinishedLevelsJson();
+    // The entries of levels that have been left, in order.
+    static nlohmann::ordered_json LeftLevelsJson();
     static void Clear();
 };
 

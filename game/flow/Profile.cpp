@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Saturating.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelReport.h"
 #include "game/flow/PlayerDataManager.h"
 
 namespace game {
@@ -20,9 +21,10 @@ Profile::Profile() {
     if (store->GetIdEquipSkin(TypeEquipment::SKILL) == -1) store->SetIdEquipSkin(TypeEquipment::SKILL, 0);
 }
 
-void Profile::AddGold(int goldBonus, std::string_view /*_analytic*/) {
+void Profile::AddGold(int goldBonus, std::string_view _analytic) {
     PlayerDataManager* store = Store();
     if (!store) return;
+    LevelReport::CountGold(goldBonus, _analytic);
     store->SetGold(engine::SaturatingAdd(store->GetGold(), goldBonus));
     if (store->actionUITop) store->actionUITop(TypeItem::Coin);
 }

@@ -92,9 +92,9 @@ AutoPilot::AutoPilot(PilotFinger* finger, PilotSettings settings)
     : finger_(finger),
       settings_(settings),
       rng_(settings.seed),
-      screens_(finger),
+      screens_(finger, ScreenPilotSettings{.watchesVideos = settings.watchesVideos}),
       duel_(settings.seed),
-      lobby_(finger),
+      lobby_(finger, settings.watchesVideos),
       shop_(finger) {}
 
 AutoPilot* AutoPilot::Install(PilotFinger& finger, PilotSettings settings) {
@@ -174,8 +174,8 @@ void AutoPilot::InLobby() {
     if (!lobby || !lobby->IsShow() || !Usable(play)) return;
     // Tired of ads, the player buys them away once, then plays on.
     engine::Button* noAds = lobby->BtnNoAds();
-    if (!settings_.newcomer && !noAdsPressed_ &&
-        GameManager::Instance->DataLevel().DisplayLevel() >= kNoAdsFromLevel && Usable(noAds)) {
+    if (!settings_.newcomer && !noAdsPressed_ && settings_.noAdsFromLevel > 0 &&
+        GameManager::Instance->DataLevel().DisplayLevel() >= settings_.noAdsFromLevel && Usable(noAds)) {
         if (PressButton(*noAds)) noAdsPressed_ = true;
         phaseTime_ = 0.f;
         return;

@@ -31,6 +31,8 @@ struct PilotSettings {
     // A first-time player: presses play and goes through the screens, but never steers and leaves
     // the lobby's wheel, chests and shop alone.
     bool newcomer = false;
+    bool watchesVideos = true;  // takes every rewarded video offered
+    int noAdsFromLevel = 3;     // buys the ads away once in the lobby of this level or later; 0: never pays
 };
 
 // Plays the game as a player would, with one finger: presses the lobby's play button, reads the
@@ -42,7 +44,6 @@ class AutoPilot : public engine::Component {
 public:
     static constexpr float kLobbyWait = 0.3f;        // seconds of lobby before the tap
     static constexpr float kGiveUpOnScreens = 10.f;  // an end of level with no screen to press on
-    static constexpr int kNoAdsFromLevel = 3;        // the pilot buys the ads away from this level on
     // Seconds with the same state, level and screen in front before the pilot reloads the level: far
     // longer than any level or screen lasts.
     static constexpr float kStallLimit = 180.f;

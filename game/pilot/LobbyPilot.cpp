@@ -26,7 +26,11 @@ UiController* Ui() {
 
 }  // namespace
 
-bool LobbyPilot::SpinAvailable() {
+bool LobbyPilot::WillWatch() const {
+    return watchesVideos_ && ScreenPilot::CanShowVideo();
+}
+
+bool LobbyPilot::SpinAvailable() const {
     PlayerDataManager* store = GameManager::Instance ? GameManager::Instance->PlayerDataManager() : nullptr;
     if (!store) return false;
     if (store->GetFreeSpin()) return true;
@@ -36,7 +40,7 @@ bool LobbyPilot::SpinAvailable() {
             return true;
     const bool videosLeft =
         Helper::CheckNewDay(store->GetTimeLoginSpinVideo(), false) || store->GetNumberWatchDailyVideo() > 0;
-    return videosLeft && ScreenPilot::CanShowVideo();
+    return videosLeft && WillWatch();
 }
 
 bool LobbyPilot::Update(float dt) {
@@ -74,7 +78,7 @@ bool LobbyPilot::OnWheel() {
     LuckyWheel* wheel = Ui()->LuckeyWheel.Get();
     if (wheel->IsSpinning() || sincePress_ < kReadTime) return true;
     if (Press(wheel->btnFreeSpin.Get())) return true;
-    if (videoBudget_ > 0 && ScreenPilot::CanShowVideo() && Press(wheel->btnVideoSpin.Get())) {
+    if (videoBudget_ > 0 && WillWatch() && Press(wheel->btnVideoSpin.Get())) {
         --videoBudget_;
         return true;
     }
@@ -94,7 +98,7 @@ bool LobbyPilot::OnChests() {
             }
     }
     if (Press(popup->btnDone.Get())) return true;
-    if (videoBudget_ > 0 && ScreenPilot::CanShowVideo() && Press(popup->btnVideo.Get())) {
+    if (videoBudget_ > 0 && WillWatch() && Press(popup->btnVideo.Get())) {
         --videoBudget_;
         return true;
     }

@@ -20,7 +20,8 @@ public:
     static constexpr float kReadTime = 0.4f;  // seconds a screen shows before each press
     static constexpr int kFingerId = 6;
 
-    explicit LobbyPilot(PilotFinger* finger) : finger_(finger) {}
+    LobbyPilot(PilotFinger* finger, bool watchesVideos = true)
+        : finger_(finger), watchesVideos_(watchesVideos) {}
 
     // One lobby frame. True while the pilot is busy on a side screen (the play button must wait).
     bool Update(float dt);
@@ -31,11 +32,13 @@ public:
 private:
     bool OnWheel();
     bool OnChests();
-    // Whether the wheel has a spin for the pilot now: the free one, or a video one it can watch.
-    static bool SpinAvailable();
+    // Whether the wheel has a spin for the pilot now: the free one, or a video one it will watch.
+    bool SpinAvailable() const;
+    bool WillWatch() const;
     bool Press(engine::Button* button);
 
     PilotFinger* finger_;
+    bool watchesVideos_;
     bool releaseNext_ = false;
     float sincePress_ = 0.f;
     engine::Handle<engine::Component> wheelVisitedFor_;  // the level whose lobby visited the wheel

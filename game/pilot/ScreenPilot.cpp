@@ -155,7 +155,7 @@ void ScreenPilot::OnReward() {
         Press(popup->btnClaim.Get());
         return;
     }
-    if (!videoTried_ && CanShowVideo()) {
+    if (!videoTried_ && WillWatch()) {
         if (Press(popup->btnVideo.Get())) {
             videoTried_ = true;
             ++rewardsTaken_;
@@ -169,7 +169,7 @@ void ScreenPilot::OnReward() {
 void ScreenPilot::OnWin() {
     UiWin* win = Ui()->UiWin.Get();
     if (shownFor_ < settings_.winReadTime) return;
-    if (!videoTried_ && PilotButtons::IsUsable(win->btnX3Coin.Get()) && CanShowVideo()) {
+    if (!videoTried_ && PilotButtons::IsUsable(win->btnX3Coin.Get()) && WillWatch()) {
         if (Press(win->btnX3Coin.Get())) {
             videoTried_ = true;
             ++videoCollects_;
@@ -187,7 +187,7 @@ void ScreenPilot::OnLose() {
     const engine::Image* countdown = lose->imgSkipLevelBg.Get();
     const bool reviveOffered =
         PilotButtons::IsUsable(revive) && !(countdown && countdown->fillAmount() >= 1.f);
-    if (!videoTried_ && reviveOffered && revivesThisLevel_ < settings_.maxRevivesPerLevel && CanShowVideo()) {
+    if (!videoTried_ && reviveOffered && revivesThisLevel_ < settings_.maxRevivesPerLevel && WillWatch()) {
         if (Press(revive)) {
             videoTried_ = true;
             revivePressed_ = true;

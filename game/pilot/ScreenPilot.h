@@ -19,6 +19,7 @@ struct ScreenPilotSettings {
     int maxRevivesPerLevel = 1;  // then the pilot retries, as a player tired of videos would
     int stars = 4;               // given on the rating prompt (five would leave for the store)
     int fingerId = 5;            // apart from the steering finger
+    bool watchesVideos = true;   // false: never presses a video button
 };
 
 // The autopilot's part on the level loop's screens, pressing where a player's finger would and only
@@ -36,6 +37,8 @@ public:
 
     // Whether a rewarded video can be shown now: online and a video loaded.
     static bool CanShowVideo();
+    // Whether this pilot would watch one now.
+    bool WillWatch() const { return settings_.watchesVideos && CanShowVideo(); }
 
     // The screen or popup the pilot saw in front at its last frame (0: none).
     int frontScreen() const { return int(screen_); }

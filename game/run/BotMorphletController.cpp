@@ -10,6 +10,7 @@
 #include "game/run/AnimatorParameters.h"
 #include "game/run/BotMorphletLook.h"
 #include "game/run/BotMorphletMover.h"
+#include "game/run/BotMorphletRace.h"
 #include "game/run/CameraController.h"
 #include "game/run/GameController.h"
 #include "game/run/MapControll.h"
@@ -111,6 +112,7 @@ void BotMorphletController::MoveToBoxing() {
             if (level->result == LevelResult::Win) return;  // the player was first
             level->result = LevelResult::Lose;
             finishedFirst_ = true;
+            BotMorphletRace::ReportFinish(*level, *this, false);
         }
     }
     SetCanMoveHorizontal(false);

@@ -1,5 +1,9 @@
 #include "game/run/BotMorphletRace.h"
 
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+#include "game/flow/LevelReport.h"
 #include "game/run/BotMorphletController.h"
 #include "game/run/GameController.h"
 
@@ -12,6 +16,18 @@ RaceFirst BotMorphletRace::FirstAcrossTheLine(const GameController& level) {
     const auto* bot = dynamic_cast<const BotMorphletController*>(level.bot.Get());
     if (bot && bot->FinishedFirst()) return RaceFirst::Bot;
     return RaceFirst::None;
+}
+
+double BotMorphletRace::MarginSeconds(const MorphletController& first, const MorphletController& second) {
+    const float gap = first.transform()->position().z - second.transform()->position().z;
+    const float speed = std::max(second.Speed() * second.SpeedBooster(), 1.f);
+    return std::max(double(gap), 0.0) / double(speed);
+}
+
+void BotMorphletRace::ReportFinish(const GameController& level, const MorphletController& first,
+                                   bool runnerFirst) {
+    const MorphletController* second = runnerFirst ? level.bot.Get() : level.Player();
+    LevelReport::RecordRaceFinish(&level, runnerFirst, second ? MarginSeconds(first, *second) : 0.0);
 }
 
 std::string BotMorphletRace::ResultText(RaceFirst first) {

@@ -480,7 +480,7 @@ void MorphletController::Die() {
         ui->ShowTapBtn(false);
         ui->ShowHeart(false);
     }
-    if (!IsBot) LevelReport::CountDeath(GameController());
+    if (!IsBot) LevelReport::CountDeath(GameController(), TypeTrapName(deathTrap_));
     StartCoroutine(WaitDieBeforeLose(kDeathPause));
 }
 

@@ -17,6 +17,7 @@
 #include "game/flow/LevelReport.h"
 #include "game/run/AnimatorParameters.h"
 #include "game/run/BaseMorphlet.h"
+#include "game/run/BotMorphletRace.h"
 #include "game/run/CameraController.h"
 #include "game/run/GameController.h"
 #include "game/run/MorphletController.h"
@@ -56,6 +57,7 @@ void MorphletController::MoveToBoxing() {
         if (level->numberPlayer == 2) {
             if (level->result == LevelResult::Lose) return;
             level->result = LevelResult::Win;
+            if (!IsBot) BotMorphletRace::ReportFinish(*level, *this, true);
         }
     }
     SetCanMoveHorizontal(false);

@@ -279,10 +279,11 @@ void MaxMediationController::OnInterstitialRevenuePaid(const std::string&, const
     SendRevenue(info, "interstitial", AdFormat::interstitial);
 }
 
-void MaxMediationController::OnInterstitialDisplayed(const std::string&, const MediationAdInfo&) {
+void MaxMediationController::OnInterstitialDisplayed(const std::string&, const MediationAdInfo& info) {
     Debug::Log("InterstitialDisplayedEvent");
     TimeScale::Hold(TimeScaleReason::Ad);
     LevelReport::CountAd(false);
+    LevelReport::CountInterstitial(info.Placement);
     SendAttribution("event_interstitial_ad_impression", "event_interstitial_ad_impression");
 }
 

@@ -9,6 +9,7 @@
 #include "game/duel/ForceBar.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Helper.h"
+#include "game/flow/LevelReport.h"
 #include "game/run/BotMorphletRace.h"
 #include "game/run/GameController.h"
 #include "game/ui/PopupRateGame.h"
@@ -71,6 +72,7 @@ int UiWin::BonusGold() const {
 
 void UiWin::Init(int gold) {
     _gold = gold;
+    LevelReport::NoteWinGold(gold);
     paid_ = false;
     ratioTenths_ = IsTwoPlayerLevel() ? int(kTwoPlayerRatio * 10.f) : RatioTenthsForForce(StoppedForce());
     ratioBonus = float(ratioTenths_) / 10.f;
