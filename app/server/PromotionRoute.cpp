@@ -1,14 +1,26 @@
 #include "app/server/PromotionRoute.h"
 
-#include <httplib.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 
-#include "app/server/SafePath.h"
+#include "app/server/RootFiles.h"
 #include "app/server/ServerLimits.h"
 #include "app/server/ServerReply.h"
 
 namespace server {
+
+namespace {
+std::optional<std::string> IsObject(const nlohmann::json& document) {
+    if (document.is_object()) return std::nullopt;
+    return "it is not a JSON object";
+}
+}  // namespace
+
+PromotionRoute::PromotionRoute(const std::string& root)
+    : folder_(root + "/promotion"),
+      feed_(folder_, "feed.json", ServerLimits::kMaxFeedBytes, "promotion feed", &IsObject, false) {}
 
 const char* PromotionRoute::ContentTypeOf(const std::string& path) {
     std::string ext = std::filesystem::path(path).extension().string();
@@ -23,21 +35,36 @@ const char* PromotionRoute::ContentTypeOf(const std::string& path) {
     return "application/octet-stream";
 }
 
-void PromotionRoute::Register(httplib::Server& http, const std::string& root) {
-    const std::string folder = root + "/promotion";
-    http.Get("/api/cross_promotion", [folder](const httplib::Request& req, httplib::Response& res) {
-        for (const auto& [name, value] : req.params)
-            if (name.size() > ServerLimits::kMaxFieldName || value.size() > ServerLimits::kMaxQueryValue)
-                return ReplyError(res, 400, "query too long");
-        ReplyJsonObjectFile(res, folder + "/feed.json", ServerLimits::kMaxFeedBytes, "promotion feed");
-    });
-    http.Get(R"(/promotion/(.+))", [folder](const httplib::Request& req, httplib::Response& res) {
-        const std::optional<std::string> file = ResolveUnder(folder, req.matches[1].str());
-        if (!file) return ReplyError(res, 404, "no such creative");
-        std::string bytes;
-        if (!ReadOrReply(res, *file, ServerLimits::kMaxCreativeBytes, "creative", bytes)) return;
-        res.set_content(std::move(bytes), ContentTypeOf(*file));
-    });
+void PromotionRoute::HandleFeed(HttpExchange& exchange) {
+    exchange.SetRoute("/api/cross_promotion");
+    for (const auto& [name, value] : exchange.request().query)
+        if (name.size() > ServerLimits::kMaxFieldName || value.size() > ServerLimits::kMaxQueryValue)
+            return exchange.Reply(ErrorReply(400, "query too long"));
+    exchange.Reply(feed_.Answer());
+}
+
+void PromotionRoute::HandleCreative(HttpExchange& exchange, const std::string& relative) {
+    exchange.SetRoute("/promotion/");
+    RootFile file;
+    switch (OpenUnderRoot(folder_, relative, ServerLimits::kMaxCreativeBytes, file)) {
+        case RootFileOpen::Ok: {
+            // Sent by the kernel from the open file: no copy held in memory, and a file replaced
+            // meanwhile does not change what this answer sends.
+            HttpReply reply;
+            reply.contentType = ContentTypeOf(relative);
+            reply.fileFd = file.fd;
+            reply.fileSize = file.size;
+            return exchange.Reply(std::move(reply));
+        }
+        case RootFileOpen::Missing:
+        case RootFileOpen::Refused:
+            return exchange.Reply(ErrorReply(404, "no such creative"));
+        case RootFileOpen::TooLarge:
+        case RootFileOpen::Unreadable:
+            std::fprintf(stderr, "morphlet-server: %s/%s is unreadable or too large\n", folder_.c_str(),
+                         relative.c_str());
+            return exchange.Reply(ErrorReply(500, "the creative cannot be read"));
+    }
 }
 
 }  // namespace server

@@ -1,14 +1,12 @@
 #include "app/server/RevenueRoute.h"
 
-#include <httplib.h>
-
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <map>
 
+#include "app/server/GroupCommitter.h"
 #include "app/server/ServerReply.h"
 
 namespace server {
@@ -72,20 +70,25 @@ std::optional<RevenueRow> RevenueRoute::Validate(const FormFields& fields, std::
     return row;
 }
 
-void RevenueRoute::Register(httplib::Server& http, RevenueStore& store) {
-    http.Post("/api/firebase_analystic", [&store](const httplib::Request& req, httplib::Response& res) {
-        const std::string type = req.get_header_value("Content-Type");
-        if (type.rfind("application/x-www-form-urlencoded", 0) != 0)
-            return ReplyError(res, 400, "the report must be a URL-encoded form");
-        std::string why;
-        std::optional<FormFields> fields = ParseFormBody(req.body, &why);
-        std::optional<RevenueRow> row = fields ? Validate(*fields, &why) : std::nullopt;
-        if (!row) return ReplyError(res, 400, why);
-        if (!store.Insert(*row, &why)) {
-            std::fprintf(stderr, "morphlet-server: cannot store a revenue row: %s\n", why.c_str());
-            return ReplyError(res, 500, "the row could not be stored");
+void RevenueRoute::Handle(HttpExchange& exchange, GroupCommitter& committer) {
+    const HttpRequest& req = exchange.request();
+    const std::string type = req.Header("Content-Type");
+    if (type.rfind("application/x-www-form-urlencoded", 0) != 0)
+        return exchange.Reply(ErrorReply(400, "the report must be a URL-encoded form"));
+    std::string why;
+    std::optional<FormFields> fields = ParseFormBody(req.body, &why);
+    std::optional<RevenueRow> row = fields ? Validate(*fields, &why) : std::nullopt;
+    if (!row) return exchange.Reply(ErrorReply(400, why));
+    // Answered once the row is on disk, or refused with nothing stored.
+    DeferredReply reply = exchange.Defer();
+    committer.Submit(std::move(*row), [reply = std::move(reply)](bool stored, const std::string&) {
+        if (stored) {
+            HttpReply ok;
+            ok.body = "{\"ok\":true}";
+            reply(std::move(ok));
+        } else {
+            reply(ErrorReply(503, "the row could not be stored; try again later"));
         }
-        res.set_content("{\"ok\":true}", "application/json");
     });
 }
 

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <mutex>
+#include <memory>
 #include <string>
 #include <vector>
-
-struct sqlite3;
 
 namespace server {
 
@@ -15,22 +13,17 @@ struct RevenueRow {
     std::string appsflyer_id, firebase_id;
 };
 
-// The revenue rows in an SQLite file (WAL), table `revenue` with one column per form field and
-// the moment the row arrived. Safe to use from the server's worker threads.
+// Where revenue rows are kept: table `revenue`, one column per form field and the moment the row
+// arrived. Used from one thread at a time (the group committer's).
 class RevenueStore {
 public:
-    RevenueStore() = default;
-    ~RevenueStore();
-    RevenueStore(const RevenueStore&) = delete;
-    RevenueStore& operator=(const RevenueStore&) = delete;
-
-    // False, with the reason in `error`, when the file cannot be opened or prepared.
-    bool Open(const std::string& path, std::string* error);
-    bool Insert(const RevenueRow& row, std::string* error);
-
-private:
-    std::mutex mutex_;
-    sqlite3* db_ = nullptr;
+    virtual ~RevenueStore() = default;
+    // All the rows in one durable transaction, or none of them (false, with the reason).
+    virtual bool InsertBatch(const std::vector<RevenueRow>& rows, std::string* error) = 0;
 };
+
+// "sqlite:PATH" or a "postgresql://" (or "postgres://") connection address; empty with the reason
+// when the database cannot be opened or prepared.
+std::unique_ptr<RevenueStore> OpenRevenueStore(const std::string& database, std::string* error);
 
 }  // namespace server

@@ -15,9 +15,27 @@ struct ServerLimits {
     static constexpr size_t kMaxFeedBytes = 1024 * 1024;
     static constexpr size_t kMaxCreativeBytes = 16 * 1024 * 1024;
     static constexpr size_t kMaxPathLength = 512;
-    static constexpr int kSocketTimeoutSeconds = 5;
-    // An idle kept-alive connection holds a worker (and a stop) this long.
-    static constexpr int kKeepAliveSeconds = 1;
+    // The request line and the headers: past these, 414 or 431.
+    static constexpr size_t kMaxTargetBytes = 2048;
+    static constexpr size_t kMaxHeaderCount = 64;
+    static constexpr size_t kMaxHeaderBytes = 8 * 1024;
+    // Everything one connection holds while a request comes in (request line, headers, buffers);
+    // the HTTP library refuses what does not fit.
+    static constexpr size_t kConnectionMemoryBytes = 32 * 1024;
+};
+
+// Defaults of the command line (each one an option).
+struct ServerDefaults {
+    static constexpr int kPort = 8765;
+    static constexpr int kIdleSeconds = 5;       // a kept-alive connection waiting for its next request
+    static constexpr int kRequestSeconds = 10;   // to send one request whole, however slowly it drips
+    static constexpr int kResponseSeconds = 60;  // to take the answer (creatives are up to 16 MiB)
+    static constexpr int kMaxConnections = 4096;
+    static constexpr int kMaxConnectionsPerAddress = 64;
+    static constexpr int kBacklog = 1024;
+    static constexpr int kCommitWindowMicros = 500;  // rows gathered into one transaction
+    static constexpr int kMaxBatchRows = 1000;
+    static constexpr int kDrainSeconds = 10;  // SIGTERM: requests in flight finish within this
 };
 
 }  // namespace server

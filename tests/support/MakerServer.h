@@ -13,14 +13,14 @@ namespace test_support {
 // The maker's server on a free loopback port over a fresh folder, removed with it. Link server_lib.
 class MakerServer {
 public:
-    MakerServer() {
+    // `o` as given but for the port (a free one) and the folder (a fresh one).
+    explicit MakerServer(server::ServerOptions o = {}) {
         std::string pattern = (std::filesystem::temp_directory_path() / "morphlet-maker-XXXXXX").string();
         if (!mkdtemp(pattern.data())) {
             error_ = "no temporary folder";
             return;
         }
         root_ = pattern;
-        server::ServerOptions o;
         o.port = 0;
         o.root = root_.string();
         server_ = std::make_unique<server::MorphletServer>(o);
