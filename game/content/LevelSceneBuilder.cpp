@@ -33,6 +33,7 @@ void BuildLevelScene(engine::Scene& /*scene*/, const DataLevelScene& level) {
     controller->numberPlayer = level.players;
     controller->numberTrap = level.traps;
     controller->isTutorial = level.tutorial;
+    controller->tutorialSections = level.tutorialSections;
     controller->MapParent = content::Node("MapParent", controllerObject->transform());
 
     const int players = level.players == 2 ? 2 : 1;

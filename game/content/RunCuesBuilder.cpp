@@ -60,9 +60,10 @@ RunCues* BuildRunCues(engine::Transform* canvas) {
     cues->imgFlash = UiImage(content::UiStretch("Flash", root), "", Color{1.f, 1.f, 0.94f, 0.f});
     cues->imgDeathFlash = UiImage(content::UiStretch("DeathFlash", root), "", Color{0.9f, 0.08f, 0.06f, 0.f});
 
-    engine::GameObject* panel = UiBox("FormName", root, {0.5f, 0.74f}, {820.f, 170.f});
+    // Below the runner, where the track ahead (and its trap) is not; 1.15 × its width still fits.
+    engine::GameObject* panel = UiBox("FormName", root, {0.5f, 0.3f}, {720.f, 150.f});
     UiImage(panel, "rounded", Color{0.1f, 0.1f, 0.16f, 0.72f});
-    cues->txtFormName = UiLabel(content::UiStretch("Text", panel->transform()), "", 96, content::kGold);
+    cues->txtFormName = UiLabel(content::UiStretch("Text", panel->transform()), "", 84, content::kGold);
     cues->formNamePanel = panel;
 
     engine::GameObject* hint = UiBox("SteerHint", root, {0.5f, 0.23f}, {1000.f, 520.f});

@@ -23,6 +23,7 @@ void from_json(const nlohmann::json& j, DataLevelScene& s) {
     engine::ReadContentNumber(j, kRecord, "players", s.players, 1, 2, 1);
     engine::ReadContentNumber(j, kRecord, "traps", s.traps, 1, 20, s.traps);
     s.tutorial = j.value("tutorial", s.tutorial);
+    engine::ReadContentNumber(j, kRecord, "tutorialSections", s.tutorialSections, 0, 20, 0);
     s.tuning = j.value("tuning", s.tuning);
 }
 

@@ -15,6 +15,7 @@ struct DataLevelScene {
     int players = 1;              // 1, or 2 for a race against the bot
     int traps = 3;
     bool tutorial = false;
+    int tutorialSections = 0;           // the sections nearest the start on which every pad passes
     std::string tuning = "GameConfig";  // data asset of the level's tuning record
 };
 

@@ -97,6 +97,7 @@ void GameController::RandomMap() {
     std::vector<int> candidates;
     for (int i = 0; i < int(templates->size()); ++i)
         candidates.push_back(i);
+    std::vector<MapControll*> generated;
     int count = numberTrap;
     if (count > int(candidates.size())) {
         engine::Debug::LogWarning(fmt::format(
@@ -122,7 +123,11 @@ void GameController::RandomMap() {
         hasHighWall = hasEnermy = false;
         candidates.erase(candidates.begin() + p);
         if (section) map.push_back(section);
+        if (section) generated.push_back(section);
     }
+    // The last generated lie nearest the start.
+    for (int n = 0; n < tutorialSections && n < int(generated.size()); ++n)
+        generated[generated.size() - 1 - size_t(n)]->isTutorial = true;
     ColourSections();
 }
 

@@ -39,6 +39,8 @@ public:
     int numberTrap = 3;
     bool isStartGame = false;
     bool isTutorial = false;
+    // This many generated sections nearest the start teach: every pad shows a passing form.
+    int tutorialSections = 0;
     bool isEndGame = false;
 
     MorphletController* Player() const;

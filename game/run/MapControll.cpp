@@ -50,7 +50,7 @@ void MapControll::Init() {
                    dataGame->ListTrap[idTrap].empty()) {
             engine::Debug::LogError(fmt::format(
                 "MapControll {}: trap {} has no passing forms; pads keep their look", name(), idTrap));
-        } else if (IsTutorialLevel()) {
+        } else if (IsTutorialLevel() || isTutorial) {
             TutorialAssignment();
         } else if (numberPlayer == 1) {
             RandomAssignmentOnePlayer();

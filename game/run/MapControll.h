@@ -24,6 +24,7 @@ public:
     bool hasTrap = true;
     float length = 0.f;  // how far the section's ground runs along z from its start
     int numberPlayer = 1;
+    bool isTutorial = false;  // a teaching section of its level: every pad shows one passing form
     std::vector<engine::Handle<engine::GameObject>> ListLoot;
     engine::Handle<engine::GameObject> LootParent;
     std::shared_ptr<GameConfig> dataGame;

@@ -51,7 +51,9 @@ void RunCues::Update() {
     WatchSteering(inRun);
     const bool firstLevel = gm && gm->DataLevel().DisplayLevel() == kHintLevel;
     const float dt = engine::Time::deltaTime;
-    UpdateHint(inRun && firstLevel && !hasSteered_, dt);
+    // Over a death, or while a new form's name is up, the hint would only be in the way.
+    const bool alive = level && !level->isEndGame;
+    UpdateHint(inRun && alive && firstLevel && !hasSteered_ && nameAge_ < 0.f, dt);
     Animate(dt);
 }
 
@@ -66,12 +68,14 @@ void RunCues::WatchRunner(MorphletController* runner, bool inRun) {
     }
     if (runner->CurrentTypeMorphlet() != form_) {
         form_ = runner->CurrentTypeMorphlet();
-        // A revive or a new level puts the Egg back outside the run: that is no change to show.
-        if (inRun) ShowFormChange(form_);
+        // A revive or a new level puts the Egg back outside the run, and the end of a pass turns
+        // the runner back into one: neither is news worth a name.
+        if (inRun && form_ != TypeMorphlet::Egg) ShowFormChange(form_);
     }
     if (runner->DeathCount() != deaths_) {
         deaths_ = runner->DeathCount();
         deathAge_ = 0.f;
+        nameAge_ = -1.f;  // a death clears what was said before it
     }
 }
 
@@ -112,8 +116,9 @@ void RunCues::Animate(float dt) {
         if (panel->activeSelf()) panel->SetActive(false);
         return;
     }
-    // A quick pop from large, then it holds until it goes.
-    const float pop = 1.f + 0.5f * (1.f - engine::Mathf::Clamp01(nameAge_ / kNamePop));
+    // A quick pop from a little larger, then it holds until it goes; at its largest it still fits
+    // the screen's width.
+    const float pop = 1.f + kNamePopGrowth * (1.f - engine::Mathf::Clamp01(nameAge_ / kNamePop));
     panel->transform()->SetLocalScale({pop, pop, 1.f});
 }
 

@@ -21,6 +21,7 @@ class RunCues : public engine::Component {
 public:
     static constexpr float kNameTime = 1.2f;
     static constexpr float kNamePop = 0.15f;
+    static constexpr float kNamePopGrowth = 0.15f;
     static constexpr float kFlashTime = 0.3f;
     static constexpr float kFlashAlpha = 0.55f;
     static constexpr float kDeathFlashTime = 0.7f;

@@ -10,10 +10,11 @@ class LoopLoseTest : public LoopScenario {};
 TEST_F(LoopLoseTest, ADeathIsRevivedByVideoThenRetriedAndTheLevelStillEnds) {
     BootGame();
     StartFromLobby();
-    game::MapControll& first = *Sections().front();
+    // The first section of level 1 passes on every pad: the wrong pad is in the second.
+    game::MapControll& trap = *Sections()[1];
     const int buildIndex = LoadedLevelIndex();
 
-    PlayThrough(first, false);
+    PlayThrough(trap, false);
     ASSERT_TRUE(UntilEndScreen(10.f));
     ASSERT_TRUE(Ui().UiLose->IsShow());
     const engine::Vector3 checkpoint = Runner().PositionRevive();
@@ -29,7 +30,7 @@ TEST_F(LoopLoseTest, ADeathIsRevivedByVideoThenRetriedAndTheLevelStillEnds) {
     EXPECT_NEAR(RunnerPosition().z, checkpoint.z, 0.01f);
 
     // Dies again at the same trap: no second video, a retry of the same level.
-    PlayThrough(first, false);
+    PlayThrough(trap, false);
     ASSERT_TRUE(UntilEndScreen(10.f));
     ASSERT_TRUE(TickUntil(
         [&] {
@@ -53,7 +54,7 @@ TEST_F(LoopLoseTest, WithoutAVideoTheDeathIsRetried) {
     StartSdks(0.0);
     BootGame();
     StartFromLobby();
-    PlayThrough(*Sections().front(), false);
+    PlayThrough(*Sections()[1], false);
     ASSERT_TRUE(UntilEndScreen(10.f));
     ASSERT_TRUE(TickUntil(
         [&] {

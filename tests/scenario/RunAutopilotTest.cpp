@@ -38,7 +38,7 @@ TEST_F(RunAutopilotTest, APerfectPilotReachesTheFinishOfLevelOneWithoutDying) {
 // Through the win screens, the rating prompt after the fifth win and a two-player level.
 TEST_F(RunAutopilotTest, APerfectPilotWinsLevelAfterLevel) {
     BootGame();
-    game::AutoPilot* pilot = game::AutoPilot::Install(*finger_, {1.f, 7});
+    game::AutoPilot* pilot = game::AutoPilot::Install(*finger_, {1.f, 3});
     engine::Debug::StartCapture();
     ASSERT_TRUE(PlayLevels(6, 400.f));
     EXPECT_FALSE(engine::Debug::CapturedContains("no end screen came up"));
@@ -62,8 +62,9 @@ TEST_F(RunAutopilotTest, APerfectPilotWinsLevelAfterLevel) {
 }
 
 // A pilot that always picks a wrong pad dies at the first trap; the level ends there in the report
-// and is played again.
+// and is played again. (Level 2: the first section of level 1 passes on every pad.)
 TEST_F(RunAutopilotTest, AHopelessPilotDiesAndRetriesTheSameLevel) {
+    StoreLevel(2);
     BootGame();
     game::AutoPilot* pilot = game::AutoPilot::Install(*finger_, {0.f, 3});
     ASSERT_TRUE(PlayLevels(2, 120.f));
@@ -71,7 +72,7 @@ TEST_F(RunAutopilotTest, AHopelessPilotDiesAndRetriesTheSameLevel) {
     for (const auto& level : levels) {
         EXPECT_EQ(level["reached_finish"], false);
         EXPECT_EQ(level["deaths"], 1);
-        EXPECT_EQ(level["display_level"], 1);
+        EXPECT_EQ(level["display_level"], 2);
     }
     EXPECT_EQ(pilot->passingChoices(), 0);
 }

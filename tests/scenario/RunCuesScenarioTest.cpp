@@ -125,6 +125,33 @@ TEST_F(RunCuesScenarioTest, ANewFormShowsItsNameForAMoment) {
     EXPECT_EQ(Cues().FormNameText(), game::TypeMorphletDisplayName(Runner().CurrentTypeMorphlet()));
     TickSeconds(game::RunCues::kNameTime + 0.1f);
     EXPECT_FALSE(Cues().IsFormNameShown());
+
+    // Through the trap: the runner is an Egg again at the end of the pass, which is no news.
+    const float beyond = first->transform()->position().z + 90.f;
+    ASSERT_TRUE(TickUntil([&] { return RunnerPosition().z > beyond || Level().isEndGame; }, 20.f));
+    ASSERT_FALSE(Level().isEndGame);
+    ASSERT_EQ(Runner().CurrentTypeMorphlet(), TypeMorphlet::Egg);
+    EXPECT_FALSE(Cues().IsFormNameShown());
+}
+
+// What was said before a death (the new form's name, the steering hint) is gone over it, and the
+// name at its largest stays inside the screen.
+TEST_F(RunCuesScenarioTest, ADeathClearsTheNameAndTheHint) {
+    BootGame();
+    PressPlay();
+    game::MapControll* first = Sections().front();
+    const float padZ = first->LootParent->transform()->position().z;
+    ASSERT_TRUE(TickUntil([&] { return RunnerPosition().z > padZ + 1.f; }, 20.f));
+    ASSERT_TRUE(Cues().IsFormNameShown());
+    const auto* panel = dynamic_cast<const engine::RectTransform*>(Cues().formNamePanel->transform());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_LE(panel->sizeDelta().x * (1.f + game::RunCues::kNamePopGrowth), 1080.f);
+    Runner().Die();
+    Tick();
+    EXPECT_FALSE(Cues().IsFormNameShown());
+    EXPECT_FALSE(Cues().IsHintShown());
+    TickSeconds(1.f);
+    EXPECT_FALSE(Cues().IsHintShown());
 }
 
 }  // namespace
