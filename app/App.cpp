@@ -7,6 +7,7 @@
 #include "app/DataDirLock.h"
 #include "app/EngineSetup.h"
 #include "app/RunReport.h"
+#include "app/RunSummary.h"
 #include "app/ScriptedFinger.h"
 #include "app/SettingsFile.h"
 #include "app/SoundWarmUp.h"
@@ -220,7 +221,17 @@ int App::RunHeadless() {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     report_->SetTotals(framesBefore_ + engine::Time::frameCount,
                        secondsBefore_ + engine::Time::unscaledTimeExact, wallMs);
-    return WriteReport() ? 0 : 1;
+    if (!WriteReport()) return 1;
+    // The no-internet pause holds the game until the network is back, so a run offline throughout
+    // has played nothing: a clean exit would read as a run that worked.
+    const game::GameManager* manager = game::GameManager::Instance;
+    if (manager && manager->isNointernet && !RunSummary::AnyPlayed(report_->levels())) {
+        std::fprintf(stderr,
+                     "morphlet: no level was played: the game stayed paused waiting for the network (no "
+                     "network, or --offline); config_check_internet set to false turns that check off\n");
+        return 1;
+    }
+    return 0;
 }
 
 bool App::Restart() {
@@ -270,6 +281,12 @@ bool App::WriteReport() {
                                 {"app_open", ads.appOpenSeconds}});
     if (options_.autoplay) report_->Set("profile", options_.profile);
     report_->Set("program_starts", starts_);
+    if (options_.summary) {
+        // Beside a report on standard output, not inside it.
+        const std::string text = RunSummary::Text(report_->levels());
+        std::fputs(text.c_str(), options_.reportPath == "-" ? stderr : stdout);
+        std::fflush(stdout);
+    }
     std::string reason;
     if (options_.reportPath.empty() || report_->Write(options_.reportPath, &reason)) return true;
     Refuse(fmt::format("cannot write the report to {}: {}", options_.reportPath, reason));

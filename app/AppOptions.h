@@ -28,6 +28,7 @@ struct AppOptions {
     int windowWidth = 540;
     int windowHeight = 960;
     bool newcomer = false;  // the pilot plays as a first-time player: it presses play and never steers
+    bool summary = false;   // one line per finished level at the end
     bool verbose = false;   // the whole log on stderr
     // Not from the command line: benchmarks hear the wall time of every headless frame, in µs.
     std::function<void(double)> onHeadlessFrame;

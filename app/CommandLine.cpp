@@ -141,6 +141,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     cli.add_flag("--newcomer", o.newcomer,
                  "With --autoplay, the pilot presses play and the screens' buttons but never steers, "
                  "as a first-time player");
+    cli.add_flag("--summary", o.summary,
+                 "At the end, print one line per finished level: level, result, gold, seconds");
     cli.add_flag("--verbose", o.verbose, "Print the whole engine log to standard error");
 
     std::vector<std::string> rest(args.size() > 1 ? args.begin() + 1 : args.end(), args.end());

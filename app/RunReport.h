@@ -12,6 +12,7 @@ class RunReport {
 public:
     void AddLevel(nlohmann::json level) { levels_.push_back(std::move(level)); }
     int levelCount() const { return int(levels_.size()); }
+    const std::vector<nlohmann::json>& levels() const { return levels_; }
     void SetTotals(int frames, double simSeconds, double wallMs);
     void Set(const std::string& key, nlohmann::json value) { extra_[key] = std::move(value); }
     nlohmann::json ToJson() const;

@@ -34,7 +34,15 @@ int main(int argc, char** argv) {
     cli.add_option("--bits", bits, "RSA key size; 2048 gives the 392-character public key")
         ->check(CLI::IsMember({2048, 3072, 4096}));
     cli.add_flag("--force", force, "Replace keys already in the folder");
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // --help prints and succeeds; a refused line exits with 2, as the game's does.
+        if (e.get_exit_code() == 0) return cli.exit(e);
+        std::fprintf(stderr, "morphlet-keygen: %s\nRun 'morphlet-keygen --help' for the options.\n",
+                     e.what());
+        return 2;
+    }
 
     const fs::path dir(out);
     const fs::path privatePath = dir / "store-private.pem";

@@ -28,9 +28,9 @@ std::string PromoCache::SafeName(std::string_view raw) {
                           c == '.' || c == '_' || c == '-';
         name.push_back(safe ? c : '_');
     }
+    if (name.empty()) return std::string(1, '_');
     // No hidden files, and neither "." nor "..".
-    if (!name.empty() && name.front() == '.') name.front() = '_';
-    if (name.empty()) name = "_";
+    if (name.front() == '.') name.front() = '_';
     return name;
 }
 

@@ -2,6 +2,7 @@
 // settings files named on the command line that cannot be used.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "TempDir.h"
 #include "app/App.h"
 #include "app/AppOptions.h"
+#include "engine/net/Application.h"
 
 namespace {
 
@@ -100,6 +102,55 @@ TEST_F(AppRunTest, AReportOnAWritablePathIsWrittenWhole) {
     EXPECT_NE(text.find("\"frames\": 3"), std::string::npos) << text;
     // Warnings of the run stay in the data folder's log even with the console off.
     EXPECT_TRUE(fs::exists(dir_ / "data" / "morphlet.log"));
+}
+
+}  // namespace
+
+namespace {
+
+// The pilot plays a level where the network is, and plays nothing while the no-internet notice
+// holds the game: that run fails out loud instead of passing as a clean one. The summary names
+// each level either way.
+TEST_F(AppRunTest, ARunThatOnlyWaitedForTheNetworkFailsWithOneLine) {
+    WriteConfig("{}");
+    struct Row {
+        const char* name;
+        bool offline;
+        int rc;
+        std::string said;     // on stderr
+        std::string summary;  // on stdout
+    };
+    const std::vector<Row> rows = {
+        {"offline", true, 1, "no level was played: the game stayed paused waiting for the network",
+         "Level 1: left unfinished, gold 0,"},
+        {"online", false, 0, "", "Level 1: win, gold "},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::error_code ec;
+        fs::remove_all(dir_ / "data", ec);
+        app::AppOptions o = Options();
+        o.frames = 0;
+        o.levels = 1;
+        o.autoplay = true;
+        o.offline = row.offline;
+        o.summary = true;
+        // A machine without a network interface still has one here; --offline wins over it.
+        engine::Application::SetReachabilityOverride(
+            [] { return engine::NetworkReachability::ReachableViaLocalAreaNetwork; });
+        testing::internal::CaptureStdout();
+        const auto [rc, said] = Run(o);
+        const std::string out = testing::internal::GetCapturedStdout();
+        engine::Application::SetReachabilityOverride(nullptr);
+        EXPECT_EQ(rc, row.rc) << said;
+        if (row.said.empty()) {
+            EXPECT_EQ(said.find("no level was played"), std::string::npos) << said;
+        } else {
+            EXPECT_NE(said.find(row.said), std::string::npos) << said;
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        }
+        EXPECT_EQ(out.rfind(row.summary, 0), 0u) << out;
+    }
 }
 
 }  // namespace
