@@ -10,15 +10,17 @@
 
 namespace test_support {
 
-// A program of ours started as a maker or a player starts it; its standard output is readable.
+// A program of ours started as a maker or a player starts it; its standard output (and, when asked,
+// its standard error) is readable.
 class Program {
 public:
-    explicit Program(std::vector<std::string> args) {
+    explicit Program(std::vector<std::string> args, bool withStderr = false) {
         int out[2];
         if (pipe(out) != 0) return;
         pid_ = fork();
         if (pid_ == 0) {
             dup2(out[1], 1);
+            if (withStderr) dup2(out[1], 2);
             close(out[0]);
             close(out[1]);
             std::vector<char*> argv;
@@ -41,6 +43,13 @@ public:
     std::string ReadLine() {
         char line[512];
         return stdout_ && std::fgets(line, sizeof line, stdout_) ? std::string(line) : std::string();
+    }
+    // Everything left on the output, up to its end.
+    std::string ReadRest() {
+        std::string out;
+        for (std::string line; !(line = ReadLine()).empty();)
+            out += line;
+        return out;
     }
     void Signal(int sig) { kill(pid_, sig); }
     int Wait() {
