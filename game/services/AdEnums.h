@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace game {
 
 class AdEnums {
@@ -12,6 +14,13 @@ public:
         BANNER = 3,
         INTERSTITIAL_REWARD = 4
     };
+
+    // The kind an id names; none for an id outside the enumeration. Code switches over the kind
+    // without a default, so a kind added here and handled nowhere fails the build.
+    static constexpr std::optional<ShowType> KindOf(int adsId) {
+        if (adsId < int(ShowType::NO_AD) || adsId > int(ShowType::INTERSTITIAL_REWARD)) return std::nullopt;
+        return ShowType(adsId);
+    }
 };
 
 }  // namespace game

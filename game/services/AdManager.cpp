@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -17,12 +18,7 @@ namespace game {
 
 AdManager* AdManager::Instance = nullptr;
 
-namespace {
-constexpr int kNoAd = int(AdEnums::ShowType::NO_AD);
-constexpr int kInterstitial = int(AdEnums::ShowType::INTERSTITIAL);
-constexpr int kVideoReward = int(AdEnums::ShowType::VIDEO_REWARD);
-constexpr int kInterstitialReward = int(AdEnums::ShowType::INTERSTITIAL_REWARD);
-}  // namespace
+using ShowType = AdEnums::ShowType;
 
 void AdManager::Awake() {
     if (Instance && Instance != this) {
@@ -67,16 +63,23 @@ void AdManager::RegisterInterstitialListener(std::function<void()> onOpened, std
 bool AdManager::ShowInterstitial(const std::string& _placement, int adsId) {
     if (!IsInterstitialLoaded(adsId)) return false;
     MaxMediationController* mediation = Mediation();
-    if (adsId == kVideoReward) {
-        if (mediation) mediation->ShowRewardedAd(_placement);
-        return true;
+    switch (*AdEnums::KindOf(adsId)) {  // a loaded id is a known kind
+        case ShowType::NO_AD:
+            return true;  // nothing to show; its check has told the closed listener
+        case ShowType::INTERSTITIAL:
+            fallbackShowing_ = std::exchange(fallbackAsked_, false);
+            if (mediation) mediation->ShowInterstitial(_placement);
+            return true;
+        case ShowType::VIDEO_REWARD:
+            if (mediation) mediation->ShowRewardedAd(_placement);
+            return true;
+        case ShowType::INTERSTITIAL_REWARD:
+            if (mediation) mediation->ShowRewardedInterstitialAd(_placement);
+            return true;
+        case ShowType::BANNER:
+            return false;  // not a full-screen format: never reads as loaded
     }
-    if (adsId == kInterstitial) {
-        fallbackShowing_ = std::exchange(fallbackAsked_, false);
-        if (mediation) mediation->ShowInterstitial(_placement);
-        return true;
-    }
-    return true;  // id 0: nothing to show; its check has told the closed listener
+    return false;
 }
 
 bool AdManager::ShowInterstitial(const std::string& _placement, int adsId, std::function<void()> onOpened,
@@ -89,20 +92,27 @@ bool AdManager::ShowInterstitial(const std::string& _placement, int adsId, std::
 }
 
 bool AdManager::IsInterstitialLoaded(int adsId) {
+    const std::optional<ShowType> kind = AdEnums::KindOf(adsId);
+    if (!kind) return false;
     MaxMediationController* mediation = Mediation();
-    if (adsId == kVideoReward) {
-        if (mediation && mediation->IsLoadRewardedAd()) return true;
-        if (mediation) mediation->LoadRewardedAd();
-        return false;
-    }
-    if (adsId == kInterstitial) {
-        if (mediation && mediation->IsLoadInterstitial()) return true;
-        if (mediation) mediation->LoadInterstitial();
-        return false;
-    }
-    if (adsId == kNoAd) {
-        if (onClosed) onClosed();
-        return true;
+    switch (*kind) {
+        case ShowType::NO_AD:
+            if (onClosed) onClosed();
+            return true;
+        case ShowType::INTERSTITIAL:
+            if (mediation && mediation->IsLoadInterstitial()) return true;
+            if (mediation) mediation->LoadInterstitial();
+            return false;
+        case ShowType::VIDEO_REWARD:
+            if (mediation && mediation->IsLoadRewardedAd()) return true;
+            if (mediation) mediation->LoadRewardedAd();
+            return false;
+        case ShowType::INTERSTITIAL_REWARD:
+            if (mediation && mediation->IsRewardedInterstitialAdReady()) return true;
+            if (mediation) mediation->LoadRewardedInterstitialAd();
+            return false;
+        case ShowType::BANNER:
+            return false;
     }
     return false;
 }
@@ -143,7 +153,7 @@ RewardAdStatus AdManager::ShowAdsReward(std::function<void(int)> OnRewarded, con
     }
 
     if (IsReady()) {
-        ShowInterstitial(_placement, kVideoReward, nullptr, nullptr, nullptr,
+        ShowInterstitial(_placement, int(ShowType::VIDEO_REWARD), nullptr, nullptr, nullptr,
                          [this](int x) { OnVideoRewarded(x); });
         return RewardAdStatus::ShowVideoReward;
     }
@@ -153,13 +163,13 @@ RewardAdStatus AdManager::ShowAdsReward(std::function<void(int)> OnRewarded, con
     MaxMediationController* mediation = Mediation();
     if (UsesRewardedInterstitial()) {
         if (mediation && mediation->IsRewardedInterstitialAdReady()) {
-            ShowInterstitial(_placement, kInterstitialReward, nullptr, nullptr, nullptr,
+            ShowInterstitial(_placement, int(ShowType::INTERSTITIAL_REWARD), nullptr, nullptr, nullptr,
                              [this](int x) { OnFallbackRewarded(x); });
             return RewardAdStatus::ShowInterstitialReward;
         }
     } else if (mediation && mediation->IsLoadInterstitial()) {
         fallbackAsked_ = true;
-        ShowInterstitial(_placement, kInterstitial, nullptr, nullptr, nullptr,
+        ShowInterstitial(_placement, int(ShowType::INTERSTITIAL), nullptr, nullptr, nullptr,
                          [this](int x) { OnFallbackRewarded(x); });
         fallbackAsked_ = false;
         return RewardAdStatus::ShowInterstitialReward;

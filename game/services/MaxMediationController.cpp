@@ -105,7 +105,7 @@ void MaxMediationController::OnSdkInitialized(const MediationSdkConfiguration& /
     Debug::Log("MAX SDK Initialized");
     if (HasFlag(TypeAdsUse, TypeAdsMax::Inter)) InitializeInterstitialAds();
     if (HasFlag(TypeAdsUse, TypeAdsMax::Reward)) InitializeRewardedAds();
-    if (HasFlag(TypeAdsUse, TypeAdsMax::Inter_Reward)) LoadRewardedInterstitialAd();
+    if (HasFlag(TypeAdsUse, TypeAdsMax::Inter_Reward)) InitializeRewardedInterstitialAds();
     if (HasFlag(TypeAdsUse, TypeAdsMax::Banner)) InitializeBannerAds();
     if (HasFlag(TypeAdsUse, TypeAdsMax::MRec)) InitializeMRecAds();
 }
@@ -135,6 +135,20 @@ void MaxMediationController::InitializeRewardedAds() {
                                                .rewardReceived = &C::OnRewardedReceivedReward,
                                                .revenuePaid = &C::OnRewardedRevenuePaid}));
     LoadRewardedAd();
+}
+
+// Its grant and its price go the rewarded video's way; without its events a shown one would never
+// pay the player.
+void MaxMediationController::InitializeRewardedInterstitialAds() {
+    Sdk()->SetFullScreenEvents(FullScreenAdKind::RewardedInterstitial,
+                               EventsOf(this, {.loaded = &C::OnRewardedInterstitialLoaded,
+                                               .loadFailed = &C::OnRewardedInterstitialLoadFailed,
+                                               .displayFailed = &C::OnRewardedInterstitialDisplayFailed,
+                                               .displayed = &C::OnRewardedInterstitialDisplayed,
+                                               .hidden = &C::OnRewardedInterstitialHidden,
+                                               .rewardReceived = &C::OnRewardedReceivedReward,
+                                               .revenuePaid = &C::OnRewardedRevenuePaid}));
+    LoadRewardedInterstitialAd();
 }
 
 void MaxMediationController::InitializeBannerAds() {
@@ -337,6 +351,33 @@ void MaxMediationController::OnRewardedReceivedReward(const std::string&, const 
 void MaxMediationController::OnRewardedRevenuePaid(const std::string&, const MediationAdInfo& info) {
     Debug::Log("Rewarded ad revenue paid");
     SendRevenue(info, "video_reward", AdFormat::video_rewarded);
+}
+
+// ---------------------------------------------------------------- rewarded interstitial events
+
+void MaxMediationController::OnRewardedInterstitialLoaded(const std::string&, const MediationAdInfo&) {
+    rewardedInterstitialRetryAttempt = 0;
+}
+
+void MaxMediationController::OnRewardedInterstitialLoadFailed(const std::string&, const MediationErrorInfo&) {
+    RetryLater(rewardedInterstitialRetryAttempt, &MaxMediationController::LoadRewardedInterstitialAd);
+}
+
+void MaxMediationController::OnRewardedInterstitialDisplayFailed(const std::string&,
+                                                                 const MediationErrorInfo&,
+                                                                 const MediationAdInfo&) {
+    TimeScale::Lift(TimeScaleReason::Ad);
+    LoadRewardedInterstitialAd();
+}
+
+void MaxMediationController::OnRewardedInterstitialDisplayed(const std::string&, const MediationAdInfo&) {
+    TimeScale::Hold(TimeScaleReason::Ad);
+    LevelReport::CountAd(true);
+}
+
+void MaxMediationController::OnRewardedInterstitialHidden(const std::string&, const MediationAdInfo&) {
+    TimeScale::Lift(TimeScaleReason::Ad);
+    LoadRewardedInterstitialAd();
 }
 
 // ---------------------------------------------------------------- banner events

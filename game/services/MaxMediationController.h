@@ -60,6 +60,7 @@ private:
     void OnSdkInitialized(const MediationSdkConfiguration& configuration);
     void InitializeInterstitialAds();
     void InitializeRewardedAds();
+    void InitializeRewardedInterstitialAds();
     void InitializeBannerAds();
     void InitializeMRecAds();
     void RetryLater(int& attempts, void (MaxMediationController::*load)());
@@ -84,6 +85,13 @@ private:
     void OnRewardedReceivedReward(const std::string& unit, const MediationReward& reward,
                                   const MediationAdInfo& info);
     void OnRewardedRevenuePaid(const std::string& unit, const MediationAdInfo& info);
+
+    void OnRewardedInterstitialLoaded(const std::string& unit, const MediationAdInfo& info);
+    void OnRewardedInterstitialLoadFailed(const std::string& unit, const MediationErrorInfo& error);
+    void OnRewardedInterstitialDisplayFailed(const std::string& unit, const MediationErrorInfo& error,
+                                             const MediationAdInfo& info);
+    void OnRewardedInterstitialDisplayed(const std::string& unit, const MediationAdInfo& info);
+    void OnRewardedInterstitialHidden(const std::string& unit, const MediationAdInfo& info);
 
     void OnBannerLoaded(const std::string& unit, const MediationAdInfo& info);
     void OnBannerLoadFailed(const std::string& unit, const MediationErrorInfo& error);

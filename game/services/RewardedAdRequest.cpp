@@ -13,9 +13,11 @@ std::string RewardedAdRequest::MessageFor(RewardAdStatus status) {
             return NoVideo;
         case RewardAdStatus::NoInternet:
             return NoInternet;
-        default:
-            return {};
+        case RewardAdStatus::ShowVideoReward:
+        case RewardAdStatus::ShowInterstitialReward:
+            return {};  // the ad is on screen
     }
+    return {};
 }
 
 RewardAdStatus RewardedAdRequest::Ask(const std::function<void(int)>& onRewarded,

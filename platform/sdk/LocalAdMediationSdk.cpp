@@ -44,7 +44,14 @@ HouseBannerStrip* LocalAdMediationSdk::bannerStrip() const {
 }
 
 HouseAdKind LocalAdMediationSdk::HouseKind(FullScreenAdKind kind) {
-    return kind == FullScreenAdKind::Interstitial ? HouseAdKind::Interstitial : HouseAdKind::Rewarded;
+    switch (kind) {
+        case FullScreenAdKind::Interstitial:
+            return HouseAdKind::Interstitial;
+        case FullScreenAdKind::Rewarded:
+        case FullScreenAdKind::RewardedInterstitial:
+            return HouseAdKind::Rewarded;
+    }
+    return HouseAdKind::Interstitial;
 }
 
 MediationAdInfo LocalAdMediationSdk::NewCreative(HouseAdKind kind, const std::string& unit) {

@@ -84,6 +84,16 @@ TEST_F(AdsFacadeTest, RewardedRequestsFollowTheDecisionOrder) {
          {"Monetize_no_reward", "Monetize_no_interstitial", "Monetize_no_reward_no_interstitial"},
          {FullScreenAdKind::RewardedInterstitial},
          {}},
+        {"rewarded interstitial ready",
+         true,
+         false,
+         true,
+         true,
+         true,
+         RewardAdStatus::ShowInterstitialReward,
+         {"Monetize_no_reward"},
+         {},
+         {FullScreenAdKind::RewardedInterstitial}},
     };
     BuildRig();
     for (const Row& row : rows) {
@@ -188,6 +198,31 @@ TEST_F(AdsFacadeTest, AnInterstitialInPlaceOfAVideoPaysWhenItCloses) {
     }
 }
 
+// The rewarded interstitial shown in place of a video grants through its own reward event, and
+// game time stands still while it is up.
+TEST_F(AdsFacadeTest, ARewardedInterstitialInPlaceOfAVideoPaysWhenItGrants) {
+    BuildRig(game::TypeAdsMax::Inter | game::TypeAdsMax::Reward | game::TypeAdsMax::Banner |
+             game::TypeAdsMax::Inter_Reward);
+    mediation.Ready(FullScreenAdKind::RewardedInterstitial) = true;
+    std::vector<int> got;
+    ASSERT_EQ(Ads().ShowAdsReward([&](int x) { got.push_back(x); }, "video_reward_revive", true),
+              RewardAdStatus::ShowInterstitialReward);
+    ASSERT_EQ(KindsOf(mediation.shows), Kinds{FullScreenAdKind::RewardedInterstitial});
+    const std::string unit = mediation.shows[0].unit;
+    const auto info = mediation.Info(unit);
+    auto& events = mediation.Events(FullScreenAdKind::RewardedInterstitial);
+    ASSERT_TRUE(events.displayed && events.rewardReceived && events.hidden);
+    events.displayed(unit, info);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.f);
+    events.rewardReceived(unit, {"reward", 1}, info);
+    EXPECT_EQ(got, std::vector<int>{1});
+    mediation.loads.clear();
+    mediation.Ready(FullScreenAdKind::RewardedInterstitial) = false;  // the shown one is used up
+    events.hidden(unit, info);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1.f);
+    EXPECT_EQ(KindsOf(mediation.loads), Kinds{FullScreenAdKind::RewardedInterstitial});  // the next one
+}
+
 TEST_F(AdsFacadeTest, InterstitialIdsSelectTheFormat) {
     struct Row {
         int id;
@@ -204,7 +239,10 @@ TEST_F(AdsFacadeTest, InterstitialIdsSelectTheFormat) {
         {2, true, true, FullScreenAdKind::Rewarded, std::nullopt, false},
         {2, false, false, std::nullopt, FullScreenAdKind::Rewarded, false},
         {3, true, false, std::nullopt, std::nullopt, false},
-        {4, true, false, std::nullopt, std::nullopt, false},
+        {4, true, true, FullScreenAdKind::RewardedInterstitial, std::nullopt, false},
+        {4, false, false, std::nullopt, FullScreenAdKind::RewardedInterstitial, false},
+        {5, true, false, std::nullopt, std::nullopt, false},
+        {-1, true, false, std::nullopt, std::nullopt, false},
     };
     BuildRig();
     for (const Row& row : rows) {
