@@ -279,7 +279,11 @@ bool App::WriteReport() {
     report_->Set("ad_lengths", {{"interstitial", ads.interstitialSeconds},
                                 {"rewarded", ads.rewardedSeconds},
                                 {"app_open", ads.appOpenSeconds}});
-    if (options_.autoplay) report_->Set("profile", options_.profile);
+    if (options_.autoplay) {
+        report_->Set("profile", options_.profile);
+        if (const game::PilotProfile* p = game::PilotProfile::Find(options_.profile))
+            report_->Set("profile_description", std::string(p->description));
+    }
     report_->Set("program_starts", starts_);
     if (options_.summary) {
         // Beside a report on standard output, not inside it.

@@ -29,11 +29,8 @@ std::string ShellWord(const std::string& word) {
 
 }  // namespace
 
-AutoplayRun::AutoplayRun(const BalanceOptions& options, uint64_t seed, size_t skill)
-    : options_(options),
-      seed_(seed),
-      skill_(skill),
-      budget_(FirstBudget(options.MaxLevel(), options.maxAttempts)) {}
+AutoplayRun::AutoplayRun(const BalanceOptions& options, size_t profile, uint64_t seed, size_t skill)
+    : options_(options), profile_(profile), seed_(seed), skill_(skill), budget_(options.maxAttempts) {}
 
 AutoplayRun::~AutoplayRun() {
     child_.reset();
@@ -41,45 +38,40 @@ AutoplayRun::~AutoplayRun() {
 }
 
 std::string AutoplayRun::Name() const {
-    return fmt::format("seed {} skill {}", seed_, skillText());
+    return fmt::format("{} seed {} skill {}", profile(), seed_, skillText());
 }
 
-std::string AutoplayRun::ReplayCommand(const std::string& morphlet, const std::string& skill, uint64_t seed,
-                                       int levels) {
-    return fmt::format(
-        "{} --headless --autoplay --skill {} --seed {} --levels {} --data-dir \"$(mktemp -d)\" "
-        "--report -",
-        ShellWord(morphlet), skill, seed, levels);
-}
-
-int AutoplayRun::FirstBudget(int maxLevel, int cap) {
-    // A strong pilot loses a level now and then: a little room spares it a whole second round.
-    return std::min(maxLevel + maxLevel / 10 + 2, cap);
-}
-
-int AutoplayRun::NextBudget(int budget, int maxLevel, int highestWin, int cap) {
-    // Later levels take more tries than early ones, so the further the pilot is from the last level,
-    // the more the plays per level so far fall short of what is left.
-    const double perLevel = double(budget) / std::max(highestWin, 1);
-    const double shortBy = 1.0 - double(std::min(highestWin, maxLevel)) / maxLevel;
-    const int wanted = int(std::ceil(perLevel * maxLevel * (1.1 + 1.2 * shortBy * shortBy))) + 2;
-    return std::min(std::max(wanted, budget + 1), cap);
+std::string AutoplayRun::ReplayCommand() const {
+    std::string line = fmt::format(
+        "{} --headless --autoplay --profile {} --skill {} --seed {} --levels {} --until-level {}",
+        ShellWord(options_.morphlet), profile(), skillText(), seed_, budget_, options_.MaxLevel());
+    if (options_.restartEvery > 0) line += fmt::format(" --restart-every {}", options_.restartEvery);
+    return line + " --data-dir \"$(mktemp -d)\" --report -";
 }
 
 std::vector<std::string> AutoplayRun::Arguments(const fs::path& dir) const {
-    return {options_.morphlet,
-            "--headless",
-            "--autoplay",
-            "--skill",
-            skillText(),
-            "--seed",
-            std::to_string(seed_),
-            "--levels",
-            std::to_string(budget_),
-            "--data-dir",
-            (dir / "data").string(),
-            "--report",
-            (dir / "report.json").string()};
+    std::vector<std::string> args{options_.morphlet,
+                                  "--headless",
+                                  "--autoplay",
+                                  "--profile",
+                                  profile(),
+                                  "--until-level",
+                                  std::to_string(options_.MaxLevel()),
+                                  "--skill",
+                                  skillText(),
+                                  "--seed",
+                                  std::to_string(seed_),
+                                  "--levels",
+                                  std::to_string(budget_),
+                                  "--data-dir",
+                                  (dir / "data").string(),
+                                  "--report",
+                                  (dir / "report.json").string()};
+    if (options_.restartEvery > 0) {
+        args.push_back("--restart-every");
+        args.push_back(std::to_string(options_.restartEvery));
+    }
+    return args;
 }
 
 bool AutoplayRun::Start(Clock::time_point now) {
@@ -128,6 +120,7 @@ AutoplayRun::Step AutoplayRun::Finish(int status) {
         Fail("unreadable report: " + report.error);
         return Step::Done;
     }
+    profileDescription_ = report.profileDescription;
     const int maxLevel = options_.MaxLevel();
     int highestWin = 0;
     bool past = false;
@@ -140,20 +133,19 @@ AutoplayRun::Step AutoplayRun::Finish(int status) {
         return Step::Done;
     }
     highestWin_ = std::min(highestWin, maxLevel);
-    command_ = ReplayCommand(options_.morphlet, skillText(), seed_, budget_);
+    command_ = ReplayCommand();
     levelsPlayed_ = budget_;
     rows_.clear();
     for (BalanceRow& row : report.rows) {
         if (!std::binary_search(options_.levels.begin(), options_.levels.end(), row.level)) continue;
+        row.profile = profile();
         row.seed = seed_;
         row.skill = skill();
         row.command = command_;
         rows_.push_back(std::move(row));
     }
     complete_ = past || highestWin >= maxLevel;
-    if (complete_ || budget_ >= options_.maxAttempts) return Step::Done;
-    budget_ = NextBudget(budget_, maxLevel, highestWin, options_.maxAttempts);
-    return Step::Again;
+    return Step::Done;
 }
 
 void AutoplayRun::Abandon(const std::string& why) {

@@ -13,26 +13,26 @@
 
 namespace balance {
 
-// The headless autoplay of one seed at one skill, from a fresh profile up to the last level asked
-// for. The game stops after a number of played levels (retries included), not at a level, so the
-// run starts with about one play per level and, while the pilot has not got past the last level, plays
-// again from the start with more. The same seed plays the same levels, so the longer run repeats
-// the shorter one and its command replays every row.
+// The headless autoplay of one kind of player, seed and skill, from a fresh save until the last level
+// asked for has been won or the run has played its number of levels (retries included). Its command
+// replays every row.
 class AutoplayRun {
 public:
     using Clock = std::chrono::steady_clock;
     enum class Step { Running, Again, Done };
 
-    AutoplayRun(const BalanceOptions& options, uint64_t seed, size_t skill);
+    AutoplayRun(const BalanceOptions& options, size_t profile, uint64_t seed, size_t skill);
     ~AutoplayRun();
 
     // Starts the game for the current number of levels; false (and Done) when it cannot start.
     bool Start(Clock::time_point now);
-    // Running while the game plays; Again when it must be started again with more levels.
+    // Running while the game plays, then Done.
     Step Poll(Clock::time_point now);
     // Stops the game (on an interruption) and keeps what earlier rounds gave.
     void Abandon(const std::string& why);
 
+    const std::string& profile() const { return options_.profiles[profile_]; }
+    const std::string& profileDescription() const { return profileDescription_; }
     uint64_t seed() const { return seed_; }
     double skill() const { return options_.skills[skill_]; }
     const std::string& skillText() const { return options_.skillTexts[skill_]; }
@@ -48,12 +48,7 @@ public:
     std::string Name() const;
 
     // The shell line that plays the run again, in a fresh data folder, with the report on stdout.
-    static std::string ReplayCommand(const std::string& morphlet, const std::string& skill, uint64_t seed,
-                                     int levels);
-    // The number of levels the first round plays.
-    static int FirstBudget(int maxLevel, int cap);
-    // The next number of levels to play: the plays per level won so far, with room to spare.
-    static int NextBudget(int budget, int maxLevel, int highestWin, int cap);
+    std::string ReplayCommand() const;
 
 private:
     std::vector<std::string> Arguments(const std::filesystem::path& dir) const;
@@ -63,6 +58,7 @@ private:
     std::string LastErrorLine() const;
 
     const BalanceOptions& options_;
+    size_t profile_;
     uint64_t seed_;
     size_t skill_;
     int budget_;
@@ -76,6 +72,7 @@ private:
     std::string command_;
     int levelsPlayed_ = 0;
     std::vector<BalanceRow> rows_;
+    std::string profileDescription_;
 };
 
 }  // namespace balance

@@ -14,6 +14,12 @@ namespace balance {
 namespace {
 
 constexpr const char* kProgram = "morphlet-balance";
+// The game's kinds of player (its --profile); the game describes each in its report.
+constexpr const char* kProfiles[] = {"no-ads-buyer", "video-watcher", "non-watcher"};
+
+bool KnownProfile(const std::string& name) {
+    return std::find(std::begin(kProfiles), std::end(kProfiles), name) != std::end(kProfiles);
+}
 
 BalanceCommandLine Refuse(const std::string& reason) {
     BalanceCommandLine r;
@@ -34,7 +40,7 @@ std::string Joined(const std::vector<std::string>& args) {
 BalanceCommandLine BalanceCommandLine::Parse(const std::vector<std::string>& args,
                                              const std::string& defaultMorphlet, int cores) {
     BalanceOptions o;
-    std::string levels, seeds, skills, jobs, maxAttempts, timeout;
+    std::string levels, seeds, skills, jobs, maxAttempts, timeout, profiles, restartEvery;
     o.morphlet = defaultMorphlet;
     CLI::App cli{
         "morphlet-balance: plays the headless autoplay over levels, seeds and skills in parallel and "
@@ -47,6 +53,15 @@ BalanceCommandLine BalanceCommandLine::Parse(const std::vector<std::string>& arg
     cli.add_option("--skills", skills, "Pilot skills from 0 to 1, such as 0.5,0.8,1")
         ->type_name("LIST")
         ->required();
+    cli.add_option("--profiles", profiles,
+                   "Kinds of player, such as video-watcher,non-watcher (default: all of no-ads-buyer, "
+                   "video-watcher, non-watcher)")
+        ->type_name("LIST");
+    cli.add_option("--restart-every", restartEvery,
+                   "Start the game afresh on the same save every N levels (default: one start per run)")
+        ->type_name("N");
+    cli.add_option("--compare", o.comparePath, "An earlier balance.json to draw before and after")
+        ->type_name("OLD.json");
     cli.add_option("--jobs", jobs, "Games played at once (default: the number of cores)")->type_name("N");
     cli.add_option("--morphlet", o.morphlet, "The game binary (default: morphlet beside this program)")
         ->type_name("PATH");
@@ -54,7 +69,7 @@ BalanceCommandLine BalanceCommandLine::Parse(const std::vector<std::string>& arg
         ->type_name("DIR")
         ->required();
     cli.add_option("--max-attempts", maxAttempts,
-                   "Levels one run may play, retries included (default: 25 per level of the range)")
+                   "Levels one run may play, retries included (default: 3 per level of the range)")
         ->type_name("N");
     cli.add_option("--timeout", timeout, "Wall seconds one game may take (default 600)")->type_name("S");
 
@@ -99,7 +114,8 @@ BalanceCommandLine BalanceCommandLine::Parse(const std::vector<std::string>& arg
     // One attempt per level is the least a run can play; a pilot that keeps losing stops somewhere.
     const int leastAttempts = o.MaxLevel();
     const int mostAttempts = kMaxLevel * 100;
-    o.maxAttempts = std::min(leastAttempts * 25, mostAttempts);
+    // A player who has lost a level over and over has stopped playing by then.
+    o.maxAttempts = std::min(leastAttempts * 3, mostAttempts);
     if (cli.count("--max-attempts")) {
         const auto n = ParseWhole(maxAttempts);
         if (!n || *n < uint64_t(leastAttempts) || *n > uint64_t(mostAttempts))
@@ -116,6 +132,32 @@ BalanceCommandLine BalanceCommandLine::Parse(const std::vector<std::string>& arg
                 fmt::format("--timeout needs a whole number of seconds from 1 to 86400, not '{}'", timeout));
         o.timeoutSeconds = int(*n);
     }
+
+    if (cli.count("--profiles")) {
+        size_t from = 0;
+        while (from <= profiles.size()) {
+            const size_t comma = std::min(profiles.find(',', from), profiles.size());
+            const std::string name = profiles.substr(from, comma - from);
+            if (!KnownProfile(name))
+                return Refuse(fmt::format(
+                    "--profiles: no player profile '{}' (no-ads-buyer, video-watcher, non-watcher)", name));
+            if (std::find(o.profiles.begin(), o.profiles.end(), name) == o.profiles.end())
+                o.profiles.push_back(name);
+            from = comma + 1;
+        }
+    } else {
+        o.profiles.assign(std::begin(kProfiles), std::end(kProfiles));
+    }
+
+    if (cli.count("--restart-every")) {
+        const auto n = ParseWhole(restartEvery);
+        if (!n || *n < 1 || *n > uint64_t(kMaxLevel))
+            return Refuse(fmt::format("--restart-every needs a whole number of levels from 1 to {}, not '{}'",
+                                      kMaxLevel, restartEvery));
+        o.restartEvery = int(*n);
+    }
+    if (cli.count("--compare") && ::access(o.comparePath.c_str(), R_OK) != 0)
+        return Refuse(fmt::format("--compare: cannot read {}", o.comparePath));
 
     if (o.outDir.empty()) return Refuse("--out needs a folder");
     if (o.morphlet.empty()) return Refuse("--morphlet needs the path of the game binary");

@@ -20,6 +20,10 @@ public:
     static nlohmann::ordered_json Row(const BalanceRow& row);
     static nlohmann::ordered_json Aggregate(const LevelAggregate& a);
     static nlohmann::ordered_json Costs(const LevelCosts& costs);
+    // Per kind of player and skill: the answers a designer looks for first, from the aggregates
+    // (as Aggregate writes them) and the runs' shopping.
+    static nlohmann::ordered_json Summary(const nlohmann::ordered_json& aggregates,
+                                          const std::vector<RunShopping>& shopping);
     // "ok", "failed", "not played" (after an interruption).
     static std::string Status(const AutoplayRun& run);
 };

@@ -12,6 +12,9 @@ struct BalanceOptions {
     std::vector<uint64_t> seeds;          // in the order given
     std::vector<double> skills;           // in the order given
     std::vector<std::string> skillTexts;  // as passed on to the game, shortest form
+    std::vector<std::string> profiles;    // kinds of player, in the order given
+    int restartEvery = 0;                 // levels per program start; 0: one start per run
+    std::string comparePath;              // an earlier balance.json to draw beside this one
     int jobs = 1;                         // child processes at once
     std::string morphlet;                 // the game binary
     std::string outDir;

@@ -25,12 +25,13 @@ BalanceResult BalanceRunner::Run(const BalanceOptions& options, ProgressLine& pr
     using Clock = AutoplayRun::Clock;
     const auto start = Clock::now();
     BalanceResult result;
-    for (size_t skill = 0; skill < options.skills.size(); ++skill)
-        for (uint64_t seed : options.seeds)
-            result.runs.push_back(std::make_unique<AutoplayRun>(options, seed, skill));
+    for (size_t profile = 0; profile < options.profiles.size(); ++profile)
+        for (size_t skill = 0; skill < options.skills.size(); ++skill)
+            for (uint64_t seed : options.seeds)
+                result.runs.push_back(std::make_unique<AutoplayRun>(options, profile, seed, skill));
 
-    // The weakest pilots retry the most and take the longest: they start first, and a run that needs
-    // another round goes to the front, so no long run is left to the end.
+    // The weakest pilots retry the most and take the longest: they start first, so no long run is
+    // left to the end.
     std::deque<AutoplayRun*> waiting;
     for (const auto& run : result.runs)
         waiting.push_back(run.get());

@@ -28,6 +28,19 @@ double NumberField(const json& level, const char* key) {
     return it->get<double>();
 }
 
+// A {name: whole number} object; absent reads as empty.
+std::map<std::string, int> Counts(const json& level, const char* key) {
+    std::map<std::string, int> out;
+    const auto it = level.find(key);
+    if (it == level.end() || it->is_null()) return out;
+    if (!it->is_object()) throw Missing{fmt::format("an object '{}'", key)};
+    for (const auto& [name, value] : it->items()) {
+        if (!value.is_number_integer()) throw Missing{fmt::format("whole numbers in '{}'", key)};
+        out[name] = value.get<int>();
+    }
+    return out;
+}
+
 BalanceRow Row(const json& level) {
     if (!level.is_object()) throw Missing{"an object"};
     BalanceRow row;
@@ -48,6 +61,27 @@ BalanceRow Row(const json& level) {
     row.adsRewarded = WholeField(*ads, "rewarded");
     row.adsInterstitial = WholeField(*ads, "interstitial");
     row.adsBanner = WholeField(*ads, "banner");
+    // Reports of older games lack what follows; they read as nothing of it.
+    row.deathTraps = Counts(level, "death_traps");
+    row.goldIn = Counts(level, "gold_in");
+    row.goldOut = Counts(level, "gold_out");
+    row.interstitials = Counts(level, "interstitials");
+    if (const auto it = level.find("speed"); it != level.end() && it->is_number())
+        row.speed = it->get<double>();
+    if (const auto it = level.find("race"); it != level.end() && it->is_string())
+        row.race = it->get<std::string>();
+    if (const auto it = level.find("race_margin"); it != level.end() && it->is_number())
+        row.raceMargin = it->get<double>();
+    if (const auto it = level.find("win_gold"); it != level.end() && it->is_number_integer())
+        row.winGold = it->get<int>();
+    if (const auto it = level.find("shop_left"); it != level.end() && it->is_number_integer())
+        row.shopLeft = it->get<int>();
+    if (const auto it = level.find("bought"); it != level.end() && it->is_array())
+        for (const json& item : *it) {
+            if (!item.is_object()) throw Missing{"an object in 'bought'"};
+            row.bought.push_back(
+                fmt::format("{} {}", item.value("type", std::string("?")), WholeField(item, "id")));
+        }
     return row;
 }
 
@@ -61,10 +95,17 @@ ReportLevels ReportReader::Parse(const std::string& text) {
     if (levels == report.end() || !levels->is_array()) return {{}, "the report has no 'levels' list"};
     ReportLevels out;
     std::unordered_map<int, int> attempts;
+    out.profileDescription = report.value("profile_description", std::string());
+    double rewardedLength = 0.0, interstitialLength = 0.0;
+    if (const auto lengths = report.find("ad_lengths"); lengths != report.end() && lengths->is_object()) {
+        rewardedLength = lengths->value("rewarded", 0.0);
+        interstitialLength = lengths->value("interstitial", 0.0);
+    }
     for (size_t i = 0; i < levels->size(); ++i) {
         try {
             BalanceRow row = Row((*levels)[i]);
             row.entry = int(i);
+            row.adSeconds = row.adsRewarded * rewardedLength + row.adsInterstitial * interstitialLength;
             row.attempt = ++attempts[row.level];
             out.rows.push_back(std::move(row));
         } catch (const Missing& missing) {

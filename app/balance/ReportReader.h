@@ -9,8 +9,9 @@ namespace balance {
 
 // The level entries of one game's --report, in the order played.
 struct ReportLevels {
-    std::vector<BalanceRow> rows;  // seed, skill and command are left for the caller
-    std::string error;             // why the report could not be read; rows are empty then
+    std::vector<BalanceRow> rows;    // seed, skill and command are left for the caller
+    std::string error;               // why the report could not be read; rows are empty then
+    std::string profileDescription;  // what the pilot's kind of player does, as the game says
 };
 
 class ReportReader {

@@ -6,13 +6,17 @@
 
 namespace balance {
 
-// A line chart as an inline SVG element: levels along x, one line per series.
+// A line chart as an inline SVG element: levels along x, one line per series. Dashed series are the
+// "before" of a comparison and share the legend of their solid twin.
 class SvgLineChart {
 public:
     struct Series {
         std::string name;
         std::string color;
         std::vector<std::pair<int, double>> points;  // (level, value), by level
+        bool dashed = false;                         // the earlier report of a before/after
+        // (level, (low, high)): a shaded band around the line, such as the spread across seeds.
+        std::vector<std::pair<int, std::pair<double, double>>> band;
     };
 
     SvgLineChart(std::string title, std::string unit, int firstLevel, int lastLevel);

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include <fmt/format.h>
@@ -73,6 +74,18 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The earlier report is read first: a wrong file is found before the games are played.
+    nlohmann::ordered_json before;
+    if (!o.comparePath.empty()) {
+        std::ifstream in(o.comparePath);
+        before = nlohmann::ordered_json::parse(in, nullptr, false);
+        if (before.is_discarded() || !before.is_object() || !before.contains("aggregates")) {
+            std::fprintf(stderr, "morphlet-balance: --compare: %s is not a balance.json\n",
+                         o.comparePath.c_str());
+            return 2;
+        }
+    }
+
     struct sigaction action {};
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
@@ -80,19 +93,23 @@ int main(int argc, char** argv) {
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGHUP, &action, nullptr);
 
-    const int total = int(o.seeds.size() * o.skills.size());
-    std::fprintf(stderr,
-                 "morphlet-balance: %d runs (%zu seeds x %zu skills) of levels 1 to %d, %d at a time\n",
-                 total, o.seeds.size(), o.skills.size(), o.MaxLevel(), o.jobs);
+    const int total = int(o.profiles.size() * o.seeds.size() * o.skills.size());
+    std::fprintf(
+        stderr,
+        "morphlet-balance: %d runs (%zu profiles x %zu seeds x %zu skills) of levels 1 to %d, %d at a "
+        "time\n",
+        total, o.profiles.size(), o.seeds.size(), o.skills.size(), o.MaxLevel(), o.jobs);
     balance::ProgressLine progress(stderr, ::isatty(2) != 0, total);
     const balance::BalanceResult result =
         balance::BalanceRunner::Run(o, progress, [] { return gSignal != 0; });
 
-    const std::vector<balance::LevelAggregate> aggregates = balance::Aggregate(result.Rows(), o.skills);
+    const std::vector<balance::LevelAggregate> aggregates =
+        balance::Aggregate(result.Rows(), o.skills, o.profiles);
+    const nlohmann::ordered_json now = balance::BalanceJson::Build(o, result, aggregates);
     bool written = true;
     for (const auto& [name, text] :
-         {std::pair{"balance.json", balance::BalanceJson::Build(o, result, aggregates).dump(1) + "\n"},
-          std::pair{"balance.html", balance::BalanceHtml::Build(o, result, aggregates)}}) {
+         {std::pair{"balance.json", now.dump(1) + "\n"},
+          std::pair{"balance.html", balance::BalanceHtml::Build(o, result, now, before)}}) {
         std::string why;
         if (!balance::WriteWhole((out / name).string(), text, &why)) {
             std::fprintf(stderr, "morphlet-balance: cannot write %s: %s\n", (out / name).c_str(),

@@ -43,7 +43,9 @@ int CosmeticsLedger::CoinItemsLeft() {
     PlayerDataManager* store = GameManager::Instance ? GameManager::Instance->PlayerDataManager() : nullptr;
     auto catalogue = engine::DataAssets::Get<DataShopSkin>("DataShopSkin");
     int left = 0;
-    for (const auto& [type, list] : Kinds(*catalogue))
+    // The shop's two tabs: hats and skills are won, not bought there.
+    for (const auto& [type, list] : {KindList{TypeEquipment::SKIN, &catalogue->listDataShopSkins},
+                                     KindList{TypeEquipment::PET, &catalogue->listDataShopPets}})
         for (const DataShop& item : *list)
             if (HasFlag(item.typeUnlock, TypeUnlockSkin::COIN) && item.numberCoinUnlock > 0 &&
                 !(store && store->GetUnlockSkin(type, item.idSkin)))

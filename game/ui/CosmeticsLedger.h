@@ -11,7 +11,7 @@ public:
     static void AddGoldSpent(int gold);
     static int GoldSpent();
     static void Reset();
-    // Items the catalogue sells for coins that the player does not own yet.
+    // Skins and pets the shop sells for coins that the player does not own yet.
     static int CoinItemsLeft();
     // {"owned": [{"type": "SKIN", "id": 0}, ...], "equipped": {"skin": id, "pet": id}}; -1 for none.
     static nlohmann::ordered_json Report();

@@ -42,18 +42,25 @@ TEST(BalanceCommandLineTest, RangesAndListsAreReadWithTheirDefaults) {
     EXPECT_EQ(o.skillTexts, (std::vector<std::string>{"0.5", "0.8", "1"}));
     EXPECT_EQ(o.jobs, 6);  // the cores
     EXPECT_EQ(o.morphlet, "/bin/true");
-    EXPECT_EQ(o.maxAttempts, 22 * 25);
+    EXPECT_EQ(o.maxAttempts, 22 * 3);
     EXPECT_EQ(o.timeoutSeconds, 600);
+    EXPECT_EQ(o.profiles, (std::vector<std::string>{"no-ads-buyer", "video-watcher", "non-watcher"}));
+    EXPECT_EQ(o.restartEvery, 0);
+    EXPECT_EQ(o.comparePath, "");
 
     const BalanceCommandLine given =
         Parse(Line({"--jobs", "3", "--max-attempts", "3", "--timeout", "9", "--morphlet", "/bin/false",
-                    "--seeds", "18446744073709551615"}));
+                    "--seeds", "18446744073709551615", "--profiles", "non-watcher,video-watcher,non-watcher",
+                    "--restart-every", "10", "--compare", "/dev/null"}));
     ASSERT_TRUE(given.options) << given.err;
     EXPECT_EQ(given.options->jobs, 3);
     EXPECT_EQ(given.options->maxAttempts, 3);
     EXPECT_EQ(given.options->timeoutSeconds, 9);
     EXPECT_EQ(given.options->morphlet, "/bin/false");
     EXPECT_EQ(given.options->seeds, (std::vector<uint64_t>{18446744073709551615ull}));
+    EXPECT_EQ(given.options->profiles, (std::vector<std::string>{"non-watcher", "video-watcher"}));
+    EXPECT_EQ(given.options->restartEvery, 10);
+    EXPECT_EQ(given.options->comparePath, "/dev/null");
 }
 
 // A refused line gets one short line naming the option and exits with the usage code.
@@ -86,6 +93,11 @@ TEST(BalanceCommandLineTest, FaultyLinesAreRefusedWithAShortReason) {
         {Line({"--timeout", "0"}), "--timeout needs a whole number of seconds from 1"},
         {Line({"--morphlet", "/nonexistent/morphlet"}), "no runnable game binary at /nonexistent/morphlet"},
         {Line({"--out", ""}), "--out needs a folder"},
+        {Line({"--profiles", "whale"}), "--profiles: no player profile 'whale'"},
+        {Line({"--profiles", "video-watcher,"}), "--profiles: no player profile ''"},
+        {Line({"--restart-every", "0"}), "--restart-every needs a whole number of levels from 1 to 1000"},
+        {Line({"--compare", "/nonexistent/balance.json"}),
+         "--compare: cannot read /nonexistent/balance.json"},
         {Line({"--frobnicate"}), "--frobnicate"},
     };
     for (const Row& row : rows) {

@@ -94,8 +94,9 @@ protected:
 };
 
 TEST_F(BalanceRunTest, PlaysTheGameAndEveryRowReplaysWithItsCommand) {
-    const Outcome run = Run({"--levels", "1-2", "--seeds", "1-2", "--skills", "1", "--jobs", "2", "--out",
-                             out_.string(), "--morphlet", MORPHLET_BINARY});
+    const Outcome run =
+        Run({"--levels", "1-2", "--seeds", "1-2", "--skills", "1", "--profiles", "video-watcher", "--jobs",
+             "2", "--out", out_.string(), "--morphlet", MORPHLET_BINARY});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("2 of 2 runs played"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("morphlet-balance: [##############################] 2/2 runs"), std::string::npos)
@@ -186,10 +187,12 @@ TEST_F(BalanceRunTest, AFailingGameIsReportedPerRun) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         fs::remove_all(out_);
-        const Outcome run = Run({"--levels", "1", "--seeds", "4", "--skills", "0.5", "--timeout", "1",
-                                 "--out", out_.string(), "--morphlet", FakeGame("game.sh", row.script)});
+        const Outcome run =
+            Run({"--levels", "1", "--seeds", "4", "--skills", "0.5", "--profiles", "non-watcher", "--timeout",
+                 "1", "--out", out_.string(), "--morphlet", FakeGame("game.sh", row.script)});
         EXPECT_EQ(run.exitCode, 1) << run.err;
-        EXPECT_NE(run.err.find("morphlet-balance: seed 4 skill 0.5 failed: " + row.said), std::string::npos)
+        EXPECT_NE(run.err.find("morphlet-balance: non-watcher seed 4 skill 0.5 failed: " + row.said),
+                  std::string::npos)
             << run.err;
         EXPECT_NE(run.err.find("1 failed"), std::string::npos) << run.err;
         const json balance = Balance();
@@ -204,9 +207,10 @@ TEST_F(BalanceRunTest, AFailingGameIsReportedPerRun) {
 
 // Ctrl-C stops the games, removes their folders and still writes the report of what was played.
 TEST_F(BalanceRunTest, AnInterruptionStopsTheGamesAndKeepsTheReport) {
-    const Outcome run = Run({"--levels", "1", "--seeds", "1-4", "--skills", "1", "--jobs", "2", "--out",
-                             out_.string(), "--morphlet", FakeGame("slow.sh", "exec sleep 30")},
-                            SIGINT);
+    const Outcome run =
+        Run({"--levels", "1", "--seeds", "1-4", "--skills", "1", "--profiles", "no-ads-buyer", "--jobs", "2",
+             "--out", out_.string(), "--morphlet", FakeGame("slow.sh", "exec sleep 30")},
+            SIGINT);
     EXPECT_EQ(run.exitCode, 128 + SIGINT) << run.err;
     EXPECT_NE(run.err.find("interrupted"), std::string::npos) << run.err;
     EXPECT_EQ(LeftoverFolders(), 0);
