@@ -35,7 +35,11 @@ float Camera::aspect() const {
 }
 
 Matrix4x4 Camera::projectionMatrix() const {
-    return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+    Matrix4x4 out = Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+    // Clip w is the view depth, so a column-2 term moves every point by the same NDC amount.
+    out(0, 2) = 2.f * lensShift.x;
+    out(1, 2) = 2.f * lensShift.y;
+    return out;
 }
 
 Matrix4x4 Camera::cameraToWorldMatrix() const {
@@ -62,7 +66,8 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
     float tanHalf = std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
     float d = v.z;
-    Vector3 view{(v.x * 2.f - 1.f) * d * tanHalf * aspect(), (v.y * 2.f - 1.f) * d * tanHalf, d};
+    Vector3 view{((v.x - lensShift.x) * 2.f - 1.f) * d * tanHalf * aspect(),
+                 ((v.y - lensShift.y) * 2.f - 1.f) * d * tanHalf, d};
     return cameraToWorldMatrix().MultiplyPoint3x4(view);
 }
 

@@ -19,6 +19,9 @@ public:
     ~Camera() override;
 
     float fieldOfView = 60.f;  // vertical, degrees
+    // Slides the picture across the screen without turning the camera: a point on the view axis
+    // lands at viewport (0.5, 0.5) + lensShift.
+    Vector2 lensShift;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.f;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1.f};

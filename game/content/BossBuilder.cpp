@@ -10,9 +10,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/content/ContentKit.h"
 #include "game/duel/BossControll.h"
 #include "game/duel/HitFlash.h"
+#include "game/duel/HitSpark.h"
 #include "game/run/BaseEnemy.h"
 #include "game/run/GameController.h"
 #include "game/run/Tags.h"
@@ -140,6 +143,13 @@ BossControll* BuildBoss(engine::Transform* parent, Vector3 position, int numberP
         content::Node(Tags::BOSS_RIGHT_HAND, go->transform(), {0.f, 1.5f, -kFistReach});
     boss->bossAttackCollider = content::TriggerBox(fist, Tags::BOSS_RIGHT_HAND, kFistSize);
     fist->SetActive(false);
+
+    engine::GameObject* spark = content::Node("HitSpark", go->transform(), {1.f, 2.9f, -1.4f});
+    auto* burst = spark->AddComponent<engine::SpriteRenderer>();
+    burst->sprite = engine::SpriteLibrary::Get("fx_hit_spark");
+    burst->sortingOrder = 10;
+    spark->SetActive(false);
+    go->AddComponent<HitSpark>()->burst = burst;
 
     boss->effectHit =
         content::Effect("FxHit", go->transform(), {0.f, 2.5f, -1.2f}, Hex("#FFE070"), 24)->gameObject();

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObject.h"
@@ -25,6 +26,7 @@ using engine::Vector2;
 constexpr float kForceHalfWidth = 430.f;
 constexpr float kForceLegTime = 0.6f;
 constexpr int kForceStrips = 43;  // odd: one strip sits on the centre
+constexpr const char* kForcePrompt = "STOP IT IN THE GREEN!";
 
 engine::RectTransform* Rect(engine::GameObject* go) {
     return go->GetComponent<engine::RectTransform>();
@@ -99,7 +101,8 @@ void ForceFace(engine::Transform* bar) {
 }
 
 ForceBar* BuildForceBar(engine::Transform* parent) {
-    engine::GameObject* go = Box("ForceBar", parent, {0.5f, 0.36f}, {2.f * kForceHalfWidth + 40.f, 90.f});
+    // Above the framed fighters, in the sky the hidden health bars leave, so it covers neither.
+    engine::GameObject* go = Box("ForceBar", parent, {0.5f, 0.83f}, {2.f * kForceHalfWidth + 40.f, 90.f});
     Picture(go, "white", Color{0.1f, 0.1f, 0.12f, 0.85f});
     ForceFace(go->transform());
     engine::GameObject* centre = Box("Centre", go->transform(), {0.5f, 0.5f}, {8.f, 100.f});
@@ -114,6 +117,16 @@ ForceBar* BuildForceBar(engine::Transform* parent) {
     bar->MaxPosition = kForceHalfWidth;
     bar->MinPosition = -kForceHalfWidth;
     bar->TimeMove = kForceLegTime;
+    // The meter says what it wants: it shows and hides with the bar.
+    engine::GameObject* prompt =
+        Box("Prompt", go->transform(), {0.5f, 1.f}, {2.f * kForceHalfWidth + 40.f, 100.f});
+    Rect(prompt)->SetAnchoredPosition({0.f, 80.f});
+    engine::Text* words = Caption(prompt, kForcePrompt, 60);
+    words->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+    words->color = Color{1.f, 0.93f, 0.35f, 1.f};
+    auto* rim = prompt->AddComponent<engine::Outline>();
+    rim->effectColor = Color{0.12f, 0.08f, 0.16f, 1.f};
+    rim->effectDistance = {3.f, 3.f};
     go->SetActive(false);
     return bar;
 }

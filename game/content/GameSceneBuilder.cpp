@@ -23,6 +23,7 @@
 #include "game/data/DataTexture.h"
 #include "game/data/DataTextureSkin.h"
 #include "game/duel/CameraShake.h"
+#include "game/duel/DuelFraming.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerDataManager.h"
 #include "game/run/CameraController.h"
@@ -60,6 +61,7 @@ void BuildGameScene(engine::Scene& /*scene*/) {
     auto* rig = cameraObject->AddComponent<CameraController>();
     rig->camera = cameraObject->AddComponent<engine::Camera>();
     cameraObject->AddComponent<CameraShake>();  // after the rig: it wobbles where the rig placed it
+    cameraObject->AddComponent<DuelFraming>();
 
     engine::GameObject* light = engine::GameObject::Create("Directional Light");
     light->transform()->SetEulerAngles({50.f, -30.f, 0.f});

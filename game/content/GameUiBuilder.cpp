@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObject.h"
+#include "game/content/InterfaceIcons.h"
 #include "game/content/LobbyBuilder.h"
 #include "game/content/LoseScreenBuilder.h"
 #include "game/content/MetaScreensBuilder.h"
@@ -86,6 +87,7 @@ engine::GameObject* BuildNotice(const std::string& name, const std::string& text
 
 GameUi BuildGameUi() {
     PaintRewardIcons();  // the key slots and chests are pictures the screens take by name
+    PaintInterfaceIcons();
     GameUi ui;
 
     // Behind the screens; the lobby's picture is chosen by the display level.

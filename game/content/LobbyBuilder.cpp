@@ -74,7 +74,7 @@ UiMainLobby* BuildLobby(engine::Transform* canvas) {
 
     // Shown only while their screens exist (see UiMainLobby::Init).
     lobby->btnLuckySpin =
-        SideButton("BtnLuckySpin", root, "SPIN", {0.13f, 0.62f}, "button_blue", "icon_star");
+        SideButton("BtnLuckySpin", root, "SPIN", {0.13f, 0.62f}, "button_blue", "icon_wheel");
     lobby->btnSkin = SideButton("BtnSkin", root, "SKINS", {0.13f, 0.49f}, "button_blue", "icon_heart");
     lobby->btnShop = SideButton("BtnShop", root, "SHOP", {0.87f, 0.49f}, "button_blue", "icon_shop");
     lobby->btnNoAds = SideButton("BtnNoAds", root, "NO ADS", {0.13f, 0.36f}, "button_red", "icon_no_ads");

@@ -101,7 +101,7 @@ Item* BuildCell(engine::Transform* page, int slot, const DataShop* entry, bool p
         item->listBtnBehavior[size_t(b)] = button;
     };
     set(TypeButtonBehavior::SPIN,
-        ActionButton("BtnSpin", go->transform(), "SPIN", 0.5f, 250.f, "button_blue", "icon_star", nullptr));
+        ActionButton("BtnSpin", go->transform(), "SPIN", 0.5f, 250.f, "button_blue", "icon_wheel", nullptr));
     set(TypeButtonBehavior::UNLOCK_BY_COIN,
         ActionButton("BtnCoin", go->transform(), "0", both ? 0.27f : 0.5f, both ? 136.f : 250.f,
                      "button_orange", both ? "" : "icon_coin", &coin));

@@ -11,8 +11,10 @@
 #include "engine/ui/Image.h"
 #include "game/common/SoundManager.h"
 #include "game/duel/CameraShake.h"
+#include "game/duel/DuelFraming.h"
 #include "game/duel/HeartControll.h"
 #include "game/duel/HitFlash.h"
+#include "game/duel/HitSpark.h"
 #include "game/duel/TapControll.h"
 #include "game/duel/WallEndGame.h"
 #include "game/flow/GameManager.h"
@@ -95,14 +97,21 @@ void BossControll::OnTriggerEnter(engine::Collider* other) {
     if (!runner || !runner->IsBonusTime()) {
         StartCoroutine(PlayFXHit(kHitEffectTime));
         if (HitFlash* flash = GetComponent<HitFlash>()) flash->Flash();
+        if (HitSpark* spark = GetComponent<HitSpark>()) spark->Spark();
         CameraShake::Kick(CameraShake::kPunchStrength, CameraShake::kPunchTime);
+        if (DuelFraming* framing = DuelFraming::OnMainCamera()) framing->Kick();
         SetTrigger(AnimatorParameters::TAKE_DAMAGE);
         StartCoroutine(DelayHited(kDamageDelay));
         return;
     }
     // The finishing blow: the hit lock stays set, the duel is over.
     if (HitFlash* flash = GetComponent<HitFlash>()) flash->Flash();
+    if (HitSpark* spark = GetComponent<HitSpark>()) spark->Spark();
     CameraShake::Kick(CameraShake::kFinishStrength, CameraShake::kFinishTime);
+    if (DuelFraming* framing = DuelFraming::OnMainCamera()) {
+        framing->Kick();
+        framing->Release();  // the flight into the wall is seen whole
+    }
     runner->WinBoxing();
     runner->SetIsBonusTime(false);
     if (CameraController* camera = GameManager::Instance ? GameManager::Instance->MainCamera() : nullptr)

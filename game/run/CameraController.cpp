@@ -2,6 +2,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
+#include "game/duel/BossControll.h"
+#include "game/duel/DuelFraming.h"
 #include "game/flow/GameManager.h"
 #include "game/run/GameController.h"
 #include "game/run/MorphletController.h"
@@ -16,6 +18,7 @@ void CameraController::Init() {
     angleOffset = engine::Quaternion::Euler(25.f, 0.f, 0.f);
     offsetBossBoxing = {24.f, 30.f, -28.f};
     offsetAngleBossBoxing = {30.f, -34.f, 0.f};
+    if (DuelFraming* framing = GetComponent<DuelFraming>()) framing->Release();
 }
 
 engine::Transform* CameraController::Runner() const {
@@ -59,6 +62,11 @@ void CameraController::SetCameraWhenBoxing() {
     engine::Tweens::Rotate(transform(), offsetAngleBossBoxing, 0.8f);
     if (engine::Transform* ring = level->PositionWin.Get())
         engine::Tweens::Move(transform(), ring->position() + offsetBossBoxing, 1.f);
+    // The wide duel view leaves the fighters small on a portrait screen: the lens closes in.
+    DuelFraming* framing = GetComponent<DuelFraming>();
+    MorphletController* runner = level->Player();
+    BossControll* boss = level->Boss.Get();
+    if (framing && runner && boss) framing->Frame(runner->transform(), boss->transform());
 }
 
 void CameraController::SetCamWhenBossLose(engine::Transform* boss) {

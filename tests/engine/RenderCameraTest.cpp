@@ -106,3 +106,21 @@ TEST_F(CameraTest, MainPrefersTheTaggedEnabledCamera) {
     Object::DestroyImmediate(tagged->gameObject());
     EXPECT_EQ(Camera::main(), nullptr);
 }
+
+TEST_F(CameraTest, LensShiftSlidesThePictureWithoutTurningTheCamera) {
+    Camera* cam = MakeCamera({2.f, 20.f, -30.f}, {30.f, -34.f, 0.f});
+    cam->fieldOfView = 24.f;
+    cam->lensShift = {-0.2f, 0.15f};
+    const Vector3 eye = cam->transform()->position();
+    const Vector3 ahead = eye + cam->transform()->forward() * 40.f;
+    ExpectNear(cam->WorldToViewportPoint(ahead), {0.3f, 0.65f, 40.f}, 1e-4f, "the view axis moves");
+    // Every point moves alike, and the way back and the rays agree with the shifted picture.
+    for (Vector3 p : {ahead + cam->transform()->right() * 3.f, Vector3{-4.f, 0.5f, 10.f}}) {
+        const Vector3 screen = cam->WorldToScreenPoint(p);
+        ExpectNear(cam->ScreenToWorldPoint(screen), p, 1e-3f * std::max(1.f, screen.z), "round trip");
+        Camera::Ray ray = cam->ScreenPointToRay(screen);
+        ExpectNear(ray.GetPoint(Vector3::Distance(ray.origin, p)), p, 1e-2f, "ray");
+    }
+    EXPECT_EQ(cam->transform()->forward(),
+              MakeCamera({2.f, 20.f, -30.f}, {30.f, -34.f, 0.f})->transform()->forward());
+}

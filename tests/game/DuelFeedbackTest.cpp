@@ -5,15 +5,22 @@
 #include "DuelTestSupport.h"
 #include "ParamName.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/duel/CameraShake.h"
+#include "game/duel/DuelFraming.h"
 #include "game/duel/ForceBar.h"
 #include "game/duel/ForceColour.h"
 #include "game/duel/HitFlash.h"
+#include "game/duel/HitSpark.h"
 #include "game/duel/WallEndGame.h"
+#include "game/run/CameraController.h"
+#include "game/run/MorphletController.h"
 
 namespace game_test {
 namespace {
@@ -148,6 +155,118 @@ TEST_F(DuelFeedbackTest, APunchShakesTheCameraAndFlashesTheBossThenBothSettle) {
     EXPECT_FALSE(shake->IsShaking());
     EXPECT_FALSE(flash->IsFlashing());
     EXPECT_NEAR((camera->transform()->position() - still).magnitude(), 0.f, 1e-4f);
+}
+
+// The screen rows (fractions of the height, from the bottom) a model's drawn parts cover: points
+// of each part's surface, as its mesh is shaped.
+struct Rows {
+    float low = 2.f, high = -1.f;
+    float Height() const { return high - low; }
+};
+std::vector<engine::Vector3> Surface(engine::PrimitiveType mesh) {
+    std::vector<engine::Vector3> points;
+    const float pi = 3.14159265f;
+    auto ring = [&](float y, float r) {
+        for (int i = 0; i < 16; ++i)
+            points.push_back({std::cos(float(i) * pi / 8.f) * r, y, std::sin(float(i) * pi / 8.f) * r});
+    };
+    auto ball = [&](float y) {
+        for (int j = 0; j <= 8; ++j)
+            ring(y + 0.5f * std::cos(float(j) * pi / 8.f), 0.5f * std::sin(float(j) * pi / 8.f));
+    };
+    switch (mesh) {
+        case engine::PrimitiveType::Sphere:
+            ball(0.f);
+            break;
+        case engine::PrimitiveType::Capsule:
+            ball(-0.5f);
+            ball(0.5f);
+            break;
+        case engine::PrimitiveType::Cylinder:
+            ring(-1.f, 0.5f);
+            ring(1.f, 0.5f);
+            break;
+        default:
+            for (int c = 0; c < 8; ++c)
+                points.push_back({(c & 1) ? 0.5f : -0.5f, (c & 2) ? 0.5f : -0.5f, (c & 4) ? 0.5f : -0.5f});
+    }
+    return points;
+}
+Rows RowsOf(const engine::Camera& camera, const engine::Component& model) {
+    Rows rows;
+    for (const engine::MeshRenderer* part : model.GetComponentsInChildren<engine::MeshRenderer>()) {
+        if (!part->enabled()) continue;
+        const engine::Matrix4x4 world = part->transform()->localToWorldMatrix();
+        for (const engine::Vector3 local : Surface(part->mesh)) {
+            const float y = camera.WorldToViewportPoint(world.MultiplyPoint3x4(local)).y;
+            rows.low = std::min(rows.low, y);
+            rows.high = std::max(rows.high, y);
+        }
+    }
+    return rows;
+}
+Rows RowsOf(const engine::RectTransform& rect) {
+    const engine::Rect r = rect.ScreenRect();
+    return {r.y / float(engine::Screen::height), (r.y + r.height) / float(engine::Screen::height)};
+}
+
+// On a portrait screen the duel's wide view leaves the fighters tiny: the lens closes in on both,
+// clear of the meter and the tap button, kicks on every punch, and opens again for the throw.
+TEST_F(DuelFeedbackTest, TheDuelFramesBothFightersLargeClearOfTheMeterAndLetsGoForTheThrow) {
+    engine::Camera& camera = *engine::Camera::main();
+    game::DuelFraming* framing = camera.GetComponent<game::DuelFraming>();
+    ASSERT_NE(framing, nullptr);
+    TickSeconds(2.f);
+    const float wide = camera.fieldOfView;
+    game::MorphletController& runner = *Level().Player();
+    runner.transform()->SetPosition(arena_.PositionWin->position());
+    Manager().MainCamera()->SetCameraWhenBoxing();
+    TickSeconds(2.5f);
+    StartExchange();
+    Tick();
+
+    const auto expectFramed = [&](const char* when) {
+        const Rows ours = RowsOf(camera, runner), boss = RowsOf(camera, *Boss().currentBoss);
+        EXPECT_GE(ours.Height(), 0.25f) << when;
+        EXPECT_GE(boss.Height(), 0.25f) << when;
+        const Rows tap = RowsOf(*dynamic_cast<engine::RectTransform*>(Ui().TapControll->btnTap->transform()));
+        for (const Rows& fighter : {ours, boss}) {
+            EXPECT_GT(fighter.low, tap.high - 0.02f) << when << ": over the tap button";
+            EXPECT_LT(fighter.high, 1.f) << when;
+        }
+        return std::max(ours.high, boss.high);
+    };
+    expectFramed("in the exchange");
+    const float framed = camera.fieldOfView;
+    EXPECT_LT(framed, wide * 0.6f);
+
+    // Each landed punch: a burst where it lands and a kick of the lens.
+    Punch();
+    Tick();
+    EXPECT_TRUE(Boss().GetComponent<game::HitSpark>()->IsSparking());
+    EXPECT_LT(camera.fieldOfView, framed * 0.97f);
+    TickSeconds(0.5f);
+    EXPECT_FALSE(Boss().GetComponent<game::HitSpark>()->IsSparking());
+    EXPECT_NEAR(camera.fieldOfView, framed, framed * 0.02f);
+
+    // The finisher: the meter swings above both fighters, with its prompt.
+    runner.LastAttackToKillBoss();
+    TickSeconds(1.5f);
+    const float top = expectFramed("under the meter");
+    auto* meter = dynamic_cast<engine::RectTransform*>(Ui().ForceBar->transform());
+    EXPECT_GT(RowsOf(*meter).low, top) << "the meter covers a fighter";
+    const engine::Transform* prompt = meter->Find("Prompt");
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_TRUE(prompt->gameObject()->activeInHierarchy());
+
+    // The finishing blow lets the lens go, so the flight into the wall is seen whole.
+    runner.SetIsBonusTime(true);
+    Punch();
+    EXPECT_FALSE(framing->IsFraming());
+    TickSeconds(3.f);
+    EXPECT_FLOAT_EQ(camera.fieldOfView, wide);
+    EXPECT_EQ(camera.lensShift.x, 0.f);
+    EXPECT_EQ(camera.lensShift.y, 0.f);
 }
 
 }  // namespace
