@@ -31,7 +31,7 @@ struct WebRequests::Transfer {
     std::string tempPath;
     FILE* file = nullptr;
     size_t written = 0;
-    std::map<std::string, std::string> headers;
+    bool outOfMemory = false;
 };
 
 namespace {
@@ -80,7 +80,8 @@ WebRequests* WebRequests::Instance() {
     return Engine::HasCurrent() ? Engine::Current().Module<WebRequests>() : nullptr;
 }
 
-size_t WebRequests::OnWrite(char* data, size_t size, size_t count, void* user) {
+// Called by libcurl: nothing may throw through it. A body that cannot grow aborts its transfer.
+size_t WebRequests::OnWrite(char* data, size_t size, size_t count, void* user) noexcept {
     auto* t = static_cast<Transfer*>(user);
     size_t n = size * count;
     // The size option alone misses bodies of unknown length.
@@ -90,33 +91,35 @@ size_t WebRequests::OnWrite(char* data, size_t size, size_t count, void* user) {
     }
     t->written += n;
     if (t->file) return std::fwrite(data, 1, n, t->file);
-    t->body.append(data, n);
+    try {
+        t->body.append(data, n);
+    } catch (const std::bad_alloc&) {
+        t->outOfMemory = true;
+        return 0;
+    }
     return n;
 }
 
-size_t WebRequests::OnHeader(char* data, size_t size, size_t count, void* user) {
-    auto* t = static_cast<Transfer*>(user);
-    const size_t n = size * count;
-    std::string_view line(data, n);
-    // Each response of a redirect chain starts with its status line; keep only the last one's.
-    if (line.rfind("HTTP/", 0) == 0) {
-        t->headers.clear();
-        return n;
+namespace {
+
+// The final response's headers (not those of the redirects before it), names in lower case.
+std::map<std::string, std::string> ResponseHeaders(CURL* easy) {
+    constexpr size_t kMaxHeaders = 64, kMaxValue = 8192;
+    std::map<std::string, std::string> headers;
+    for (curl_header* h = curl_easy_nextheader(easy, CURLH_HEADER, -1, nullptr); h;
+         h = curl_easy_nextheader(easy, CURLH_HEADER, -1, h)) {
+        if (headers.size() >= kMaxHeaders) break;
+        if (!h->name || !h->value) continue;
+        std::string name(h->name);
+        for (char& c : name)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        std::string_view value(h->value);
+        headers[std::move(name)] = std::string(value.substr(0, kMaxValue));
     }
-    constexpr size_t kMaxHeaders = 64, kMaxLine = 8192;
-    const size_t colon = line.find(':');
-    if (colon == std::string_view::npos || n > kMaxLine || t->headers.size() >= kMaxHeaders) return n;
-    std::string name(line.substr(0, colon));
-    for (char& c : name)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    std::string_view value = line.substr(colon + 1);
-    while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
-        value.remove_prefix(1);
-    while (!value.empty() && (value.back() == '\r' || value.back() == '\n' || value.back() == ' '))
-        value.remove_suffix(1);
-    t->headers[name] = std::string(value);
-    return n;
+    return headers;
 }
+
+}  // namespace
 
 uint64_t WebRequests::Begin(std::unique_ptr<Transfer> t, const std::string& url, const WebOptions& o) {
     uint64_t id = nextId_++;
@@ -130,7 +133,7 @@ uint64_t WebRequests::Begin(std::unique_ptr<Transfer> t, const std::string& url,
             std::fclose(t->file);
             std::remove(t->tempPath.c_str());
         }
-        failedEarly_.emplace_back(std::move(t->done), std::move(r));
+        failedEarly_.push_back({id, std::move(t->done), std::move(r)});
         return id;
     };
     if (!IsWebUrl(url)) return failNow("only http and https addresses are allowed");
@@ -152,8 +155,6 @@ uint64_t WebRequests::Begin(std::unique_ptr<Transfer> t, const std::string& url,
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(o.maxBytes));
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &WebRequests::OnWrite);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &WebRequests::OnHeader);
-    curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
     curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
     curl_easy_setopt(e, CURLOPT_USERAGENT, "morphlet/" MORPHLET_VERSION);
     if (!o.caBundle.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, o.caBundle.c_str());
@@ -217,8 +218,9 @@ uint64_t WebRequests::Download(const std::string& url, const std::string& path, 
         r.error = "cannot write " + t->tempPath;
         Debug::LogWarning(fmt::format("download of {} failed: {}", url, r.error));
         if (t->easy) curl_easy_cleanup(t->easy);
-        failedEarly_.emplace_back(std::move(t->done), std::move(r));
-        return nextId_++;
+        const uint64_t id = nextId_++;
+        failedEarly_.push_back({id, std::move(t->done), std::move(r)});
+        return id;
     }
     return Begin(std::move(t), url, options);
 }
@@ -226,6 +228,7 @@ uint64_t WebRequests::Download(const std::string& url, const std::string& path, 
 void WebRequests::Cancel(uint64_t id) {
     auto it = transfers_.find(id);
     if (it != transfers_.end()) it->second->cancelled = true;
+    std::erase_if(failedEarly_, [id](const FailedEarly& f) { return f.id == id; });
 }
 
 void WebRequests::WorkerLoop() {
@@ -274,10 +277,17 @@ void WebRequests::Finish(Transfer* t, int code) {
     curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &r.status);
     if (t->overLimit) {
         r.error = "response larger than the allowed size";
+    } else if (t->outOfMemory) {
+        r.error = "out of memory for the response";
     } else if (code != CURLE_OK) {
         r.error = curl_easy_strerror(CURLcode(code));
     }
-    r.headers = std::move(t->headers);
+    try {
+        r.headers = ResponseHeaders(t->easy);
+    } catch (const std::bad_alloc&) {
+        r.headers.clear();
+        r.error = "out of memory for the response";
+    }
     r.ok = r.error.empty() && r.status >= 200 && r.status < 300;
     if (!r.ok && r.error.empty()) r.error = fmt::format("HTTP status {}", r.status);
     if (t->file) {
@@ -319,15 +329,28 @@ void WebRequests::DeliverFinished() {
         curl_easy_cleanup(t->easy);
         if (t->cancelled) continue;
         if (!d.response.ok) Debug::LogWarning(fmt::format("web request failed: {}", d.response.error));
-        if (t->done) t->done(d.response);
+        RunCallback(t->done, d.response);
+    }
+}
+
+// A callback that throws is a fault of its own: it must not cost the rest of the batch their
+// answers, nor leave their transfers behind.
+void WebRequests::RunCallback(const WebCallback& done, const WebResponse& response) {
+    if (!done) return;
+    try {
+        done(response);
+    } catch (const std::exception& ex) {
+        Debug::LogError(fmt::format("a web request's callback failed: {}", ex.what()));
+    } catch (...) {
+        Debug::LogError("a web request's callback failed");
     }
 }
 
 void WebRequests::OnWebPoll() {
-    auto early = std::move(failedEarly_);
+    std::vector<FailedEarly> early = std::move(failedEarly_);
     failedEarly_.clear();
-    for (auto& [fn, r] : early)
-        if (fn) fn(r);
+    for (const FailedEarly& f : early)
+        RunCallback(f.done, f.response);
     if (!transfers_.empty()) DeliverFinished();
 }
 

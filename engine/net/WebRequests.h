@@ -54,7 +54,8 @@ public:
     // Downloads to `path` through a temporary file; the file appears only when complete.
     uint64_t Download(const std::string& url, const std::string& path, WebCallback done,
                       WebOptions options = {});
-    // The callback will not be called; the transfer ends on its own timeout.
+    // The callback will not be called, whether the request is still running or has already failed
+    // (offline, a bad address) and waits for the next poll to report it.
     void Cancel(uint64_t id);
     size_t pendingCount() const { return transfers_.size(); }
 
@@ -70,17 +71,22 @@ private:
         uint64_t id;
         WebResponse response;
     };
+    struct FailedEarly {
+        uint64_t id;
+        WebCallback done;
+        WebResponse response;
+    };
     uint64_t Begin(std::unique_ptr<Transfer> t, const std::string& url, const WebOptions& options);
     void WorkerLoop();
     void Finish(Transfer* t, int curlCode);  // on the worker
     void DeliverFinished();                  // on the main thread
-    static size_t OnWrite(char* data, size_t size, size_t count, void* user);
-    static size_t OnHeader(char* data, size_t size, size_t count, void* user);
+    static void RunCallback(const WebCallback& done, const WebResponse& response);
+    static size_t OnWrite(char* data, size_t size, size_t count, void* user) noexcept;
 
     void* multi_ = nullptr;
     // Main thread only: every transfer until its callback has run.
     std::map<uint64_t, std::unique_ptr<Transfer>> transfers_;
-    std::vector<std::pair<WebCallback, WebResponse>> failedEarly_;
+    std::vector<FailedEarly> failedEarly_;
     uint64_t nextId_ = 1;
 
     // Shared with the worker, under mutex_.

@@ -91,6 +91,7 @@ bool SdlAudioDevice::Open() {
     channelOwner_.assign(kDedicatedChannels, 0);
     pool_.assign(kPoolChannels, {});
     limiter_ = std::make_unique<engine::MasterLimiter>(frequency_, channels_);
+    scratch_.assign(kScratchSamples, 0.f);  // the audio thread never allocates
     inputPeak_ = 0.f;
     outputPeak_ = 0.f;
     Mix_SetPostMix(&SdlAudioDevice::PostMix, this);
@@ -113,7 +114,7 @@ void SdlAudioDevice::Close() {
     sources_.clear();
 }
 
-void SdlAudioDevice::PostMix(void* self, uint8_t* stream, int bytes) {
+void SdlAudioDevice::PostMix(void* self, uint8_t* stream, int bytes) noexcept {
     static_cast<SdlAudioDevice*>(self)->LimitMix(stream, bytes);
 }
 
@@ -133,15 +134,21 @@ void SdlAudioDevice::LimitMix(uint8_t* stream, int bytes) {
     }
     if (format_ != AUDIO_S16SYS) return;  // the mixer was asked for float; any other format is a surprise
     // 16-bit mixing has already saturated; the limiter can still keep the result off the rails.
+    // In blocks of the scratch buffer made when the device opened.
     const int count = bytes / int(sizeof(int16_t)) / channels * channels;
+    const int block = int(scratch_.size()) / channels * channels;
+    if (block <= 0) return;
     auto* pcm = reinterpret_cast<int16_t*>(stream);
-    scratch_.resize(size_t(count));
-    for (int i = 0; i < count; ++i)
-        scratch_[size_t(i)] = float(pcm[i]) / 32768.f;
-    limiter_->Process(scratch_.data(), count / channels);
-    for (int i = 0; i < count; ++i) {
-        pcm[i] = int16_t(std::lround(scratch_[size_t(i)] * 32767.f));
-        out = std::max(out, std::fabs(scratch_[size_t(i)]));
+    for (int start = 0; start < count; start += block) {
+        const int n = std::min(block, count - start);
+        int16_t* part = pcm + start;
+        for (int i = 0; i < n; ++i)
+            scratch_[size_t(i)] = float(part[i]) / 32768.f;
+        limiter_->Process(scratch_.data(), n / channels);
+        for (int i = 0; i < n; ++i) {
+            part[i] = int16_t(std::lround(scratch_[size_t(i)] * 32767.f));
+            out = std::max(out, std::fabs(scratch_[size_t(i)]));
+        }
     }
     outputPeak_.store(out, std::memory_order_relaxed);
     inputPeak_.store(limiter_->inputPeak(), std::memory_order_relaxed);

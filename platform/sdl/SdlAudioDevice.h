@@ -84,8 +84,9 @@ private:
     };
 
     bool TryOpen();
-    static void PostMix(void* self, uint8_t* stream, int bytes);  // audio thread
+    static void PostMix(void* self, uint8_t* stream, int bytes) noexcept;  // audio thread
     void LimitMix(uint8_t* stream, int bytes);
+    static constexpr size_t kScratchSamples = 4096;
     Mix_Chunk* ChunkFor(const engine::AudioClip& clip, float pitch);
     int DedicatedChannel(engine::AudioSourceId source, SourceState& state);
     static int MixVolume(float volume, bool mute);

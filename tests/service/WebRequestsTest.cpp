@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/net/Application.h"
 #include "engine/net/WebRequests.h"
@@ -243,12 +245,61 @@ TEST_F(WebRequestsTest, AnHttpsRequestIsNeverRedirectedToPlainHttp) {
     thread.join();
 }
 
+// Whether it is on its way or has already failed before reaching the network, a cancelled request
+// never calls back.
 TEST_F(WebRequestsTest, CancelledRequestNeverCallsBack) {
-    bool called = false;
-    uint64_t id = web->Get(server.Url("/hello"), [&](const WebResponse&) { called = true; });
-    web->Cancel(id);
-    web->PollUntilIdle(5000);
-    EXPECT_FALSE(called);
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("morphlet-cancel-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "file") << "not a folder";
+    const struct {
+        const char* name;
+        bool offline;
+        std::function<uint64_t(WebCallback)> start;
+    } cases[] = {
+        {"on its way", false, [&](WebCallback cb) { return web->Get(server.Url("/hello"), cb); }},
+        {"offline", true, [&](WebCallback cb) { return web->Get(server.Url("/hello"), cb); }},
+        {"not a web address", false, [&](WebCallback cb) { return web->Get("file:///etc/passwd", cb); }},
+        {"a download with nowhere to go", false,
+         [&](WebCallback cb) {
+             return web->Download(server.Url("/hello"), (dir / "file" / "x").string(), cb);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Application::SetForcedOffline(c.offline);
+        bool called = false;
+        const uint64_t id = c.start([&](const WebResponse&) { called = true; });
+        web->Cancel(id);
+        web->PollUntilIdle(5000);
+        EXPECT_FALSE(called);
+        EXPECT_EQ(web->pendingCount(), 0u);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// A callback that throws is logged; the requests answered with it still get their answers and
+// none is left behind.
+TEST_F(WebRequestsTest, AThrowingCallbackCostsTheOthersNothing) {
+    Application::SetForcedOffline(true);
+    std::vector<std::string> answered;
+    for (const char* name : {"first", "second", "third"})
+        web->Get(server.Url("/hello"), [&answered, name](const WebResponse&) {
+            answered.push_back(name);
+            if (answered.size() == 1) throw std::runtime_error("the caller's fault");
+        });
+    engine::Debug::StartCapture();
+    EXPECT_NO_THROW(web->OnWebPoll());
+    EXPECT_TRUE(engine::Debug::CapturedContains("the caller's fault"));
+    engine::Debug::StopCapture();
+    EXPECT_EQ(answered, (std::vector<std::string>{"first", "second", "third"}));
+
+    Application::SetForcedOffline(false);
+    bool later = false;
+    web->Get(server.Url("/hello"), [](const WebResponse&) { throw std::runtime_error("again"); });
+    web->Get(server.Url("/hello"), [&](const WebResponse&) { later = true; });
+    EXPECT_NO_THROW(web->PollUntilIdle(5000));
+    EXPECT_TRUE(later);
     EXPECT_EQ(web->pendingCount(), 0u);
 }
 
