@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +12,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/net/HttpDate.h"
 #include "engine/net/WebRequests.h"
 
 namespace platform {
@@ -42,13 +42,8 @@ std::chrono::seconds RetryAfter(const std::string& text, std::chrono::system_clo
     std::chrono::seconds wait = kDefaultRetryAfter;
     if (std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); })) {
         wait = text.size() > 9 ? kLongestRetryAfter : std::chrono::seconds(std::stol(text));
-    } else {
-        // An HTTP date: "Wed, 21 Oct 2026 07:28:00 GMT".
-        std::tm tm{};
-        const char* end = strptime(text.c_str(), "%a, %d %b %Y %H:%M:%S GMT", &tm);
-        if (end && *end == '\0')
-            wait = std::chrono::duration_cast<std::chrono::seconds>(
-                std::chrono::system_clock::from_time_t(timegm(&tm)) - now);
+    } else if (const auto at = engine::ParseHttpDate(text)) {
+        wait = std::chrono::duration_cast<std::chrono::seconds>(*at - now);
     }
     return std::clamp(wait, std::chrono::seconds(0), kLongestRetryAfter);
 }

@@ -249,18 +249,40 @@ TEST_F(RemoteConfigSdkTest, WithoutAnAddressEveryFetchFails) {
 
 namespace {
 
+// Every form of HTTP date a server may send waits until that moment; text that is no date waits
+// the default minute.
 TEST_F(RemoteConfigSdkTest, RetryAfterMayBeAnHttpDate) {
-    const std::time_t at = Clock::to_time_t(now_ + 120s);
-    std::tm tm{};
-    gmtime_r(&at, &tm);
-    char date[64];
-    std::strftime(date, sizeof date, "%a, %d %b %Y %H:%M:%S GMT", &tm);
-    server_.Answer([date = std::string(date)](const httplib::Request&, httplib::Response& res) {
-        res.status = 429;
-        res.set_header("Retry-After", date);
-    });
-    EXPECT_EQ(Fetch(), AsyncOutcome::Faulted);
-    EXPECT_EQ(Sdk().Info().throttledEndTime, now_ + 120s);
+    const struct {
+        const char* format;  // of the moment two minutes on; empty: the text itself
+        const char* text;
+        std::chrono::seconds wait;
+    } cases[] = {
+        {"%a, %d %b %Y %H:%M:%S GMT", "", 120s},    // IMF-fixdate
+        {"%A, %d-%b-%y %H:%M:%S GMT", "", 120s},    // RFC 850
+        {"%a %b %e %H:%M:%S %Y", "", 120s},         // asctime
+        {"%a, %d %b %Y %H:%M:%S +0000", "", 120s},  // a numeric zone
+        {"", "soon", 60s},
+        {"", "Wed, 21 Oct 1970 07:28:00 GMT", 0s},  // long past
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(*c.format ? c.format : c.text);
+        now_ += 25h;  // past any earlier throttle
+        std::string text = c.text;
+        if (*c.format) {
+            const std::time_t at = Clock::to_time_t(now_ + 120s);
+            std::tm tm{};
+            gmtime_r(&at, &tm);
+            char date[64];
+            std::strftime(date, sizeof date, c.format, &tm);
+            text = date;
+        }
+        server_.Answer([text](const httplib::Request&, httplib::Response& res) {
+            res.status = 429;
+            res.set_header("Retry-After", text);
+        });
+        EXPECT_EQ(Fetch(), AsyncOutcome::Faulted);
+        EXPECT_EQ(Sdk().Info().throttledEndTime, now_ + c.wait);
+    }
 }
 
 }  // namespace
