@@ -113,6 +113,7 @@ GameUi BuildGameUi() {
     controller->UiWin = BuildWinScreen(canvas->transform());
     controller->UiLose = BuildLoseScreen(canvas->transform());
     controller->ShopCharater = BuildShopCharacter(canvas->transform());
+    HideUnderShop(*controller->ShopCharater.Get(), controller->UiMainLobby->gameObject());
     controller->LuckeyWheel = BuildLuckyWheel(canvas->transform());
     controller->PopupChestKey = BuildChestPopup(canvas->transform());
     controller->UISetting = BuildSettings(canvas->transform());

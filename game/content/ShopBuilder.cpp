@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -40,8 +41,8 @@ using engine::Vector2;
 
 const Color kFrame{0.17f, 0.19f, 0.3f, 1.f};
 const Color kPanel{0.24f, 0.27f, 0.42f, 1.f};
-using content::kInk;
 using content::kGold;
+using content::kInk;
 
 // The window on the stage, in fractions of the screen.
 constexpr float kWindowLeft = 0.24f, kWindowRight = 0.76f, kWindowBottom = 0.47f, kWindowTop = 0.74f;
@@ -217,15 +218,26 @@ ShopCharacter* BuildShopCharacter(engine::Transform* canvas) {
         shop->listObjTabBottom.push_back(element);
     }
 
-    engine::GameObject* notice = UiBox("NotEnoughGold", root, {0.5f, 0.5f}, {290.f, 110.f});
+    // Two lines inside a cell. DejaVu's bold capitals run wide and the text wraps a little before
+    // its box is full, so the size leaves room to spare.
+    engine::GameObject* notice = UiBox("NotEnoughGold", root, {0.5f, 0.5f}, {280.f, 120.f});
     UiImage(notice, "button_red");
-    UiLabel(UiBox("Text", notice->transform(), {0.5f, 0.5f}, {280.f, 100.f}), "NOT ENOUGH\nGOLD", 38);
+    UiLabel(UiBox("Text", notice->transform(), {0.5f, 0.5f}, {270.f, 110.f}), "NOT ENOUGH\nGOLD", 30);
     notice->AddComponent<UiNoticeTimer>();
     notice->SetActive(false);
     shop->objNotEnoughtGold = notice;
 
     go->SetActive(false);
     return shop;
+}
+
+void HideUnderShop(ShopCharacter& shop, engine::GameObject* screenBehind) {
+    auto* group = screenBehind->AddComponent<engine::CanvasGroup>();
+    group->alpha = 0.f;
+    group->interactable = false;
+    group->blocksRaycasts = false;
+    group->SetEnabled(false);  // until the shop shows
+    shop.groupScreenBehind = group;
 }
 
 void BuildShopStage(ShopCharacter& shop, engine::Transform* camera) {

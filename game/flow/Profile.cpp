@@ -19,6 +19,13 @@ Profile::Profile() {
     if (!store) return;
     if (!store->GetUnlockSkin(TypeEquipment::SKILL, 0)) store->SetUnlockSkin(TypeEquipment::SKILL, 0);
     if (store->GetIdEquipSkin(TypeEquipment::SKILL) == -1) store->SetIdEquipSkin(TypeEquipment::SKILL, 0);
+    // Skin 0 is the look every runner starts in: the player owns it from the first start, so the
+    // shop never sells it and the gift box never draws it. A save that wears another skin keeps it.
+    if (!store->GetUnlockSkin(TypeEquipment::SKIN, 0)) {
+        const int worn = store->GetIdEquipSkin(TypeEquipment::SKIN);
+        store->SetUnlockSkin(TypeEquipment::SKIN, 0);
+        if (worn != -1) store->SetIdEquipSkin(TypeEquipment::SKIN, worn);
+    }
 }
 
 void Profile::AddGold(int goldBonus, std::string_view _analytic) {

@@ -30,6 +30,7 @@ game::SkinCharacterController* ShopCharacter::SkinCharacterController() const {
 void ShopCharacter::Show(bool _isShown, bool /*isHideMain*/) {
     UICanvas::Show(_isShown, false);
     if (engine::GameObject* stage = objPreviewStage.Get()) stage->SetActive(isShow);
+    if (engine::CanvasGroup* behind = groupScreenBehind.Get()) behind->SetEnabled(isShow);
     if (isShow) {
         Init();
         return;

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/data/DataShopSkin.h"
 #include "game/ui/ElementTabBottom.h"
 #include "game/ui/TabEquipmentCharacter.h"
@@ -38,6 +39,9 @@ public:
     engine::Handle<engine::Button> btnBack;
     // The 3D stage of the preview model and pets, shown with the screen.
     engine::Handle<engine::GameObject> objPreviewStage;
+    // On the screen the shop opens over (the lobby): hides it while the shop shows, or it would
+    // show through the preview window and take presses there.
+    engine::Handle<engine::CanvasGroup> groupScreenBehind;
 
     game::SkinCharacterController* SkinCharacterController() const;
 

@@ -76,8 +76,36 @@ TEST_F(PlayerDataTest, TheWalletMakesSkillZeroOwnedAndEquipped) {
     CreateWallet();
     EXPECT_EQ(PlayerPrefs::GetInt("DataTypeSkinSKILL0", 0), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("DataEquipSkinSKILL", -1), 0);
-    for (TypeEquipment type : {TypeEquipment::SKIN, TypeEquipment::PET, TypeEquipment::HAT})
+    for (TypeEquipment type : {TypeEquipment::PET, TypeEquipment::HAT})
         EXPECT_EQ(store_->GetIdEquipSkin(type), -1);
+}
+
+// Skin 0 is every runner's first look: owned from the first start (worn there too), and given to
+// a save from before that lacks it without taking off what that save wears.
+TEST_F(PlayerDataTest, TheWalletMakesSkinZeroOwnedAndKeepsTheSkinWorn) {
+    struct Row {
+        const char* name;
+        int ownedBefore;  // DataTypeSkinSKIN0; -1: not stored
+        int wornBefore;   // DataEquipSkinSKIN; -2: not stored
+        int wornAfter;
+    };
+    const std::vector<Row> rows = {
+        {"fresh save", -1, -2, 0},
+        {"older save wearing skin 0", -1, 0, 0},
+        {"older save wearing skin 3", -1, 3, 3},
+        {"skin taken off, skin 0 owned", 1, -1, -1},
+    };
+    CreateWallet();  // the game manager the wallets below reach the store through
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        PlayerPrefs::DeleteAll();
+        if (row.ownedBefore != -1) PlayerPrefs::SetInt("DataTypeSkinSKIN0", row.ownedBefore);
+        if (row.wornBefore != -2) PlayerPrefs::SetInt("DataEquipSkinSKIN", row.wornBefore);
+        const game::Profile wallet;
+        EXPECT_TRUE(store_->GetUnlockSkin(TypeEquipment::SKIN, 0));
+        EXPECT_EQ(store_->GetIdEquipSkin(TypeEquipment::SKIN), row.wornAfter);
+        EXPECT_FALSE(store_->GetUnlockSkin(TypeEquipment::SKIN, 3));
+    }
 }
 
 TEST_F(PlayerDataTest, FlagGettersFollowTheirOwnRules) {

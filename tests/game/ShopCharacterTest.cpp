@@ -99,6 +99,17 @@ TEST_F(ShopCharacterTest, TheLobbyOpensTheShopOnTheSkinTabWithTheEquippedSkinOnT
         EXPECT_EQ(SkinCell(i).icon->sprite, Store().DataTexture->GetIconSkin(i)) << i;
 }
 
+// Skin 0 is the look a new player starts in: owned from the first start, so its cell offers no
+// price (a "0" coin button once) and the lobby's gift box never draws it as a prize.
+TEST_F(ShopCharacterTest, AFreshSaveOwnsSkinZeroSoItIsNeitherSoldNorGiven) {
+    OpenShop();
+    EXPECT_TRUE(Store().GetUnlockSkin(TypeEquipment::SKIN, 0));
+    EXPECT_NE(SkinCell(0).ShownButton(TypeButtonBehavior::REMOVE), nullptr);
+    EXPECT_EQ(SkinCell(0).ShownButton(TypeButtonBehavior::UNLOCK_BY_COIN), nullptr);
+    for (int i = 0; i < 300; ++i)
+        ASSERT_NE(Lobby().GetIdSkin(), 0) << "draw " << i;
+}
+
 TEST_F(ShopCharacterTest, CoinsBuyAndEquipAnItemOnlyWhenTheWalletPays) {
     OpenShop();
     game::ItemSkin& blue = SkinCell(1);  // 500 coins

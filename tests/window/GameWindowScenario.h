@@ -24,6 +24,8 @@ protected:
         sdks_ = platform::InstallLocalSdks({dir_, true});
         platform::SessionOptions options;
         options.window.offscreen = true;
+        options.window.width = windowWidth_;
+        options.window.height = windowHeight_;
         options.window.paceFrames = false;
         options.audio = false;
         session_ = std::make_unique<platform::WindowSession>(*engine_);
@@ -36,6 +38,8 @@ protected:
         engine::Settings::Clear();
     }
 
+    int windowWidth_ = 540;  // set before OpenGameWindow
+    int windowHeight_ = 960;
     std::unique_ptr<platform::LocalSdks> sdks_;
     std::unique_ptr<platform::WindowSession> session_;
 };
