@@ -1,7 +1,13 @@
 #include "app/App.h"
 
+#include <stdlib.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
 
 #include "app/AppPaths.h"
 #include "app/DataDirLock.h"
@@ -12,9 +18,16 @@
 #include "app/SettingsFile.h"
 #include "app/SoundWarmUp.h"
 #include "app/WindowLoop.h"
+#include "app/replay/ReplayFile.h"
+#include "app/replay/ReplayPlayer.h"
+#include "app/replay/ReplayRecorder.h"
+#include "app/replay/ReplaySetup.h"
+#include "engine/assets/DataAssets.h"
 #include "engine/assets/Settings.h"
 #include "engine/core/Core.h"
 #include "engine/core/FileOutput.h"
+#include "engine/core/Screen.h"
+#include "engine/input/InputModule.h"
 #include "engine/net/Application.h"
 #include "engine/net/WebRequests.h"
 #include "engine/store/PlayerPrefs.h"
@@ -73,9 +86,11 @@ bool App::Boot() {
     engine::Debug::OpenLogFile(dataDir_ + "/morphlet.log");
     // Players without settings of their own get the example ones (the local SDKs accept any
     // well-formed ids, so ads work out of the box); their own file is merged over them.
-    if (std::string why =
-            SettingsFile::Load(AppPaths::ConfigPath(options_.configPath), !options_.configPath.empty());
-        !why.empty()) {
+    if (player_) {
+        LoadReplaySettings();
+    } else if (std::string why = SettingsFile::Load(AppPaths::ConfigPath(options_.configPath),
+                                                    !options_.configPath.empty());
+               !why.empty()) {
         Refuse(why);
         return false;
     }
@@ -95,23 +110,23 @@ bool App::Boot() {
     if (!windowed_) headless_ = std::make_unique<HeadlessBackends>(*engine_);
     engine::VideoPlayer::SetDecodeFrames(windowed_);  // nothing would draw the frames
     engine::PlayerPrefs::Open(dataDir_ + "/prefs.db");
-    if (!windowed_) {
-        // Headless, the local clock runs on simulated time from the moment of the start, so the
-        // same seed replays the same waits and reminders.
-        if (starts_ == 0) clockStart_ = game::LocalDateTime::Now().CalendarSeconds();
-        const int64_t start = clockStart_ + int64_t(secondsBefore_);
-        game::LocalDateTime::SetClock([start] {
-            return game::LocalDateTime::FromCalendarSeconds(start + int64_t(engine::Time::unscaledTimeExact));
-        });
-    }
+    // The local clock runs on the game's unscaled time from the moment of the start, so the same
+    // seed and input replay the same waits and reminders (a window's session replays too).
     if (starts_ == 0)
-        game::MetaReport::SetRunStart(game::LocalDateTime::Now().CalendarSeconds());
-    else
-        game::MetaReport::SetRunStart(clockStart_);
-    localSdks_ = platform::InstallLocalSdks({dataDir_, options_.headless || options_.autoplay,
-                                             [] { return game::LocalDateTime::Now().CalendarSeconds(); }});
+        clockStart_ =
+            player_ ? player_->replay().header.startSeconds : game::LocalDateTime::Now().CalendarSeconds();
+    const int64_t start = clockStart_ + int64_t(secondsBefore_);
+    game::LocalDateTime::SetClock([start] {
+        return game::LocalDateTime::FromCalendarSeconds(start + int64_t(engine::Time::unscaledTimeExact));
+    });
+    game::MetaReport::SetRunStart(clockStart_);
+    const bool instantSdks =
+        player_ ? player_->replay().header.instantSdks : options_.headless || options_.autoplay;
+    localSdks_ = platform::InstallLocalSdks(
+        {dataDir_, instantSdks, [] { return game::LocalDateTime::Now().CalendarSeconds(); }});
     game::RegisterGameScenes();
     if (!engine::SceneManager::LoadScene(0)) return false;
+    StartRecording(start);
     if (options_.autoplay) {
         finger_ = std::make_unique<ScriptedFinger>(headless_ ? &headless_->input() : nullptr);
         const game::PilotProfile* profile = game::PilotProfile::Find(options_.profile);
@@ -174,18 +189,23 @@ void App::NoteLobbyReady() {
 int App::Run() {
     engine::Debug::SetVerbose(options_.verbose);
     for (const std::string& why :
-         {CheckOutput("report", options_.reportPath), CheckOutput("screenshot", options_.screenshotPath)})
+         {CheckOutput("report", options_.reportPath), CheckOutput("screenshot", options_.screenshotPath),
+          CheckOutput("replay", options_.recordPath)})
         if (!why.empty()) return Refuse(why);
+    for (const auto& [frame, path] : options_.screenshotsAt)
+        if (std::string why = CheckOutput("screenshot", path); !why.empty()) return Refuse(why);
+    if (!options_.replayPath.empty() && !PrepareReplay()) return 1;
     // A window needs the front end and either a display or a screenshot to take offscreen.
     // Asked last: it loads the window front end.
-    windowed_ = !options_.headless && (DisplayAvailable() || !options_.screenshotPath.empty()) &&
+    windowed_ = !options_.headless &&
+                (DisplayAvailable() || !options_.screenshotPath.empty() || !options_.screenshotsAt.empty()) &&
                 WindowLoopAvailable();
     if (!options_.headless && !windowed_) {
         std::fprintf(stderr, "morphlet: no display; running headless\n");
         options_.headless = true;
     }
-    if (options_.headless && options_.frames == 0 && options_.levels == 0 && options_.maxSeconds == 0.f &&
-        options_.untilLevel == 0) {
+    if (options_.headless && !player_ && options_.frames == 0 && options_.levels == 0 &&
+        options_.maxSeconds == 0.f && options_.untilLevel == 0) {
         // A headless run must end on its own.
         options_.frames = 600;
         engine::Debug::LogWarning(
@@ -194,29 +214,32 @@ int App::Run() {
     if (!Boot()) return 1;
     int rc = windowed_ ? RunWindow() : RunHeadless();
     Shutdown();
-    return rc;
+    return FinishReplay(rc);
 }
 
 int App::RunHeadless() {
     platform::HeadlessClock clock;
     auto start = std::chrono::steady_clock::now();
-    if (options_.onHeadlessFrame) {
-        while (!ShouldStop()) {
+    ReplayLoop* replay = Replay();
+    engine::InputModule* input = engine_->Module<engine::InputModule>();
+    if (replay && input) replay->AttachInput(*input);
+    while (!ShouldStop()) {
+        const float dt = replay ? replay->FrameSeconds(clock.Next()) : clock.Next();
+        if (options_.onHeadlessFrame) {
             const auto frame = std::chrono::steady_clock::now();
-            engine_->Tick(clock.Next());
+            engine_->Tick(dt);
             options_.onHeadlessFrame(
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - frame).count());
-            NoteLobbyReady();
+        } else {
+            engine_->Tick(dt);
         }
-    } else {
-        while (!ShouldStop()) {
-            engine_->Tick(clock.Next());
-            NoteLobbyReady();
-            if (options_.restartEvery > 0 && game::LevelReport::FinishedLevels() >= options_.restartEvery &&
-                !ShouldStop() && !Restart())
-                return 1;
-        }
+        NoteLobbyReady();
+        if (replay && replay->AfterFrame()) break;
+        if (!replay && options_.restartEvery > 0 &&
+            game::LevelReport::FinishedLevels() >= options_.restartEvery && !ShouldStop() && !Restart())
+            return 1;
     }
+    if (replay && input) replay->DetachInput(*input);
     double wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     report_->SetTotals(framesBefore_ + engine::Time::frameCount,
@@ -255,6 +278,7 @@ bool App::Restart() {
 int App::RunWindow() {
     auto start = std::chrono::steady_clock::now();
     const SoundWarmUp warmUp;
+    options_.replay = Replay();
     int rc = RunWindowLoop(*engine_, options_, [this] {
         NoteLobbyReady();
         return ShouldStop();
@@ -298,6 +322,7 @@ bool App::WriteReport() {
 }
 
 void App::Shutdown() {
+    if (recorder_) recorder_->Close();
     if (!engine_) return;
     // Reports already sent get a moment to arrive; none is retried.
     if (auto* web = engine_->Module<engine::WebRequests>()) web->PollUntilIdle(kShutdownDrainMs);
@@ -306,6 +331,135 @@ void App::Shutdown() {
     localSdks_.reset();
     engine::PlayerPrefs::Close();
     game::ResetProcessState();
+}
+
+ReplayLoop* App::Replay() const {
+    if (player_) return player_.get();
+    return recorder_.get();
+}
+
+bool App::PrepareReplay() {
+    std::string why;
+    std::optional<app::Replay> replay = ReplayFile::Read(options_.replayPath, &why);
+    if (!replay) {
+        Refuse(fmt::format("cannot play {}: {}", options_.replayPath, why));
+        return false;
+    }
+    const ReplayHeader& h = replay->header;
+    if (h.gameVersion != MORPHLET_VERSION) {
+        Refuse(
+            fmt::format("{} was recorded by morphlet {}; this is morphlet {}, which may play it differently",
+                        options_.replayPath, h.gameVersion, MORPHLET_VERSION));
+        return false;
+    }
+    if (h.contentHash != ReplaySetup::ContentHash(engine::DataAssets::contentDir())) {
+        Refuse(
+            fmt::format("{} was recorded with other game content (levels, prices, tuning); it would not play "
+                        "the same",
+                        options_.replayPath));
+        return false;
+    }
+    if (!replay->complete)
+        std::fprintf(stderr, "morphlet: %s: %s; playing its %zu whole frames\n", options_.replayPath.c_str(),
+                     replay->problem.c_str(), replay->frames.size());
+    if (replay->frames.empty()) {
+        Refuse(fmt::format("{} holds no frame to play", options_.replayPath));
+        return false;
+    }
+    options_.seed = h.seed;
+    options_.offline = h.offline;
+    options_.autoplay = false;
+    if (options_.dataDir.empty()) {
+        // A fresh save, as the recording started from; the player's own is never touched.
+        std::string pattern = (std::filesystem::temp_directory_path() / "morphlet-replay.XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) {
+            Refuse("cannot make a folder for the replay's save: " + std::string(std::strerror(errno)));
+            return false;
+        }
+        scratchDir_ = options_.dataDir = pattern;
+    }
+    engine::Screen::width = h.screenWidth;
+    engine::Screen::height = h.screenHeight;
+    std::map<int64_t, std::string> shots(options_.screenshotsAt.begin(), options_.screenshotsAt.end());
+    player_ = std::make_unique<ReplayPlayer>(std::move(*replay), std::move(shots));
+    return true;
+}
+
+void App::LoadReplaySettings() {
+    SettingsFile::Load(SettingsFile::ExamplePath(), false);
+    auto recorded = nlohmann::json::parse(player_->replay().header.settingsJson, nullptr, false);
+    if (recorded.is_discarded() || !recorded.is_object()) {
+        engine::Debug::LogWarning(
+            "replay: its settings are not a JSON object; playing with the example settings");
+        return;
+    }
+    std::vector<std::string> faults;
+    engine::Settings::LoadFromJson(SettingsFile::MergeOver(engine::Settings::All(), recorded, faults));
+    for (const std::string& fault : faults)
+        engine::Debug::LogWarning("replay: setting " + fault);
+}
+
+void App::StartRecording(int64_t startSeconds) {
+    if (player_ || (!windowed_ && options_.recordPath.empty())) return;
+    ReplayHeader h;
+    h.gameVersion = MORPHLET_VERSION;
+    h.contentHash = ReplaySetup::ContentHash(engine::DataAssets::contentDir());
+    h.seed = options_.seed;
+    h.startSeconds = startSeconds;
+    h.screenWidth = engine::Screen::width;
+    h.screenHeight = engine::Screen::height;
+    h.offline = options_.offline;
+    h.instantSdks = options_.headless || options_.autoplay;
+    h.settingsJson = ReplaySetup::SettingsWithoutSecrets(engine::Settings::All()).dump();
+    recorder_ = std::make_unique<ReplayRecorder>();
+    std::string why;
+    const std::string folder = ReplaySetup::Folder(dataDir_);
+    if (!options_.recordPath.empty()) {
+        if (!recorder_->Open(options_.recordPath, h, false, &why)) {
+            engine::Debug::LogError("replay: " + why);
+            std::fprintf(stderr, "morphlet: %s; this run is not recorded\n", why.c_str());
+            recorder_.reset();
+            return;
+        }
+    } else {
+        if (folder.empty()) {
+            recorder_.reset();
+            return;
+        }
+        ReplaySetup::PruneSessions(folder);
+        const std::string stamp =
+            ReplayRecorder::FileStamp(game::LocalDateTime::FromCalendarSeconds(startSeconds));
+        bool opened = false;
+        for (int n = 1; n <= 100 && !opened; ++n) {
+            const std::string path = fmt::format("{}/session-{}{}.replay", folder, stamp,
+                                                 n == 1 ? std::string() : fmt::format("-{}", n));
+            opened = recorder_->Open(path, h, true, &why);
+        }
+        if (!opened) {
+            engine::Debug::LogWarning("replay: " + why + "; this session is not recorded");
+            recorder_.reset();
+            return;
+        }
+    }
+    recorder_->SetSaveFolder(folder);
+}
+
+int App::FinishReplay(int rc) {
+    if (player_) {
+        if (player_->diverged()) {
+            std::fprintf(stderr, "morphlet: the replay went astray at %s\n", player_->difference().c_str());
+            rc = ReplayPlayer::kDivergedExitCode;
+        } else {
+            std::fprintf(stderr, "morphlet: replay played %lld frames; all %d checkpoints matched\n",
+                         static_cast<long long>(player_->framesPlayed()), player_->checkpointsMatched());
+        }
+    }
+    if (!scratchDir_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(scratchDir_, ec);
+        scratchDir_.clear();
+    }
+    return rc;
 }
 
 }  // namespace app

@@ -19,6 +19,9 @@ class DataDirLock;
 class RunReport;
 class HeadlessBackends;
 class ScriptedFinger;
+class ReplayRecorder;
+class ReplayPlayer;
+class ReplayLoop;
 
 // Boots the engine and the game, runs the frame loop in a window or headless, and writes
 // the report. One App per process.
@@ -39,6 +42,13 @@ private:
     void NoteLobbyReady();
     bool WriteReport();
     void Shutdown();
+    // Playback: reads the replay and takes its seed, settings and screen. False: refused (said why).
+    bool PrepareReplay();
+    void LoadReplaySettings();
+    // Recording: a window session always (into replays/), any run with --record.
+    void StartRecording(int64_t startSeconds);
+    ReplayLoop* Replay() const;
+    int FinishReplay(int rc);
 
     AppOptions options_;
     std::unique_ptr<DataDirLock> lock_;  // first member, so it is released last
@@ -47,6 +57,9 @@ private:
     std::unique_ptr<HeadlessBackends> headless_;
     std::unique_ptr<platform::LocalSdks> localSdks_;
     std::unique_ptr<ScriptedFinger> finger_;
+    std::unique_ptr<ReplayRecorder> recorder_;
+    std::unique_ptr<ReplayPlayer> player_;
+    std::string scratchDir_;  // playback's throwaway data folder
     std::string dataDir_;
     bool windowed_ = false;
     bool lobbyReady_ = false;

@@ -90,6 +90,16 @@ void WindowSize(const std::string& text, int& width, int& height) {
     height = *h;
 }
 
+// FRAME:FILE, a frame number of 1 or more and a PNG to write after it.
+std::pair<int64_t, std::string> ScreenshotAt(const std::string& text) {
+    const size_t colon = text.find(':');
+    auto frame = colon == std::string::npos ? std::nullopt : WholeNumber<int64_t>(text.substr(0, colon));
+    if (!frame || *frame < 1 || colon + 1 >= text.size())
+        throw Refusal{
+            fmt::format("--screenshot-at needs FRAME:FILE.png (a frame of 1 or more), not '{}'", text)};
+    return {*frame, text.substr(colon + 1)};
+}
+
 CommandLine Refuse(const std::string& reason) {
     CommandLine r;
     r.exitCode = kUsageExitCode;
@@ -107,6 +117,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     AppOptions o;
     std::string seed, skill, levels, maxSeconds, frames, every, window, restartEvery, untilLevel;
+    std::vector<std::string> screenshotsAt;
     CLI::App cli{"Morphlet: a runner of many forms", kProgram};
     cli.set_version_flag("--version", std::string(kProgram) + " " + MORPHLET_VERSION);
     cli.add_option("--data-dir", o.dataDir, "Folder for saves, event logs, caches and morphlet.log")
@@ -144,6 +155,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     cli.add_flag("--summary", o.summary,
                  "At the end, print one line per finished level: level, result, gold, seconds");
     cli.add_flag("--verbose", o.verbose, "Print the whole engine log to standard error");
+    cli.add_option("--record", o.recordPath,
+                   "Record this run as a replay in FILE (windows also keep one in replays/)")
+        ->type_name("FILE");
+    cli.add_option("--replay", o.replayPath,
+                   "Play a replay back, checking it as it goes (exit 3 when it goes astray)")
+        ->type_name("FILE");
+    cli.add_option("--screenshot-at", screenshotsAt, "With --replay: write frame FRAME as a PNG (repeatable)")
+        ->type_name("FRAME:FILE");
 
     std::vector<std::string> rest(args.size() > 1 ? args.begin() + 1 : args.end(), args.end());
     std::reverse(rest.begin(), rest.end());  // CLI11 takes the arguments last first
@@ -172,6 +191,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         if (cli.count("--max-seconds")) o.maxSeconds = Seconds(maxSeconds);
         if (cli.count("--screenshot-every")) o.screenshotEvery = Count("--screenshot-every", every, "frame");
         if (cli.count("--window")) WindowSize(window, o.windowWidth, o.windowHeight);
+        for (const std::string& at : screenshotsAt)
+            o.screenshotsAt.push_back(ScreenshotAt(at));
     } catch (const Refusal& refusal) {
         return Refuse(refusal.reason);
     }
@@ -191,6 +212,21 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         return Refuse(
             "--screenshot draws the game and cannot be used with --headless (leave --headless out: "
             "without a display it draws offscreen)");
+
+    if (cli.count("--record") && o.recordPath.empty()) return Refuse("--record needs a file name");
+    if (cli.count("--replay") && o.replayPath.empty()) return Refuse("--replay needs a file name");
+    if (!o.replayPath.empty()) {
+        // A replay brings its own seed, input and end.
+        for (const char* option : {"--seed", "--autoplay", "--skill", "--offline", "--record", "--screenshot",
+                                   "--profile", "--newcomer", "--restart-every"})
+            if (cli.count(option))
+                return Refuse(fmt::format("{} cannot go with --replay: the replay brings its own", option));
+    }
+    if (!o.recordPath.empty() && o.restartEvery > 0)
+        return Refuse("--record cannot go with --restart-every: a replay is one program start");
+    if (!o.screenshotsAt.empty() && o.replayPath.empty()) return Refuse("--screenshot-at goes with --replay");
+    if (!o.screenshotsAt.empty() && o.headless)
+        return Refuse("--screenshot-at draws the game and cannot be used with --headless");
 
     CommandLine r;
     r.options = std::move(o);

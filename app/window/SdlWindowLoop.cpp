@@ -8,8 +8,10 @@
 #include <chrono>
 #include <cstdio>
 
+#include "app/ReplayLoop.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputModule.h"
 #include "engine/net/Application.h"
 #include "platform/sdl/WindowSession.h"
 
@@ -41,11 +43,12 @@ std::string ScreenshotFolder(const AppOptions& options) {
 
 int RunSdlWindowLoop(engine::Engine& engine, const AppOptions& options, std::function<bool()> shouldStop) {
     const bool capture = !options.screenshotPath.empty();
+    ReplayLoop* replay = options.replay;
     platform::WindowSession session(engine);
     platform::SessionOptions open;
     // A screenshot run is a recording: as fast as it can draw, on the fixed step, so the
-    // same command gives the same picture.
-    open.window.paceFrames = !capture;
+    // same command gives the same picture. A replay's screenshots come as fast as they can too.
+    open.window.paceFrames = !capture && !(replay && replay->playingBack() && !options.screenshotsAt.empty());
     open.window.width = options.windowWidth;
     open.window.height = options.windowHeight;
     if (!session.Open(open)) {
@@ -53,6 +56,9 @@ int RunSdlWindowLoop(engine::Engine& engine, const AppOptions& options, std::fun
         std::fprintf(stderr, "morphlet: cannot open a window with OpenGL ES 3.0 or GL 3.3\n");
         return 1;
     }
+
+    engine::InputModule* input = engine.Module<engine::InputModule>();
+    if (replay && input) replay->AttachInput(*input);
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
@@ -63,7 +69,9 @@ int RunSdlWindowLoop(engine::Engine& engine, const AppOptions& options, std::fun
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         dt = capture ? kFixedStep : std::clamp(dt, 0.f, kMaxFrameSeconds);
+        if (replay) dt = replay->FrameSeconds(dt);
         if (open) session.Tick(dt);
+        const bool replayOver = open && replay && replay->AfterFrame();
 
         const int frame = engine::Time::frameCount;
         if (open && options.screenshotEvery > 0 && frame > 0 && frame % options.screenshotEvery == 0) {
@@ -76,7 +84,8 @@ int RunSdlWindowLoop(engine::Engine& engine, const AppOptions& options, std::fun
                 break;
             }
         }
-        bool stop = !open || engine::Application::quitRequested() || (shouldStop && shouldStop());
+        bool stop =
+            !open || replayOver || engine::Application::quitRequested() || (shouldStop && shouldStop());
         if (stop && capture) {
             std::string reason;
             if (!platform::Screenshot::SavePng(session.ReadFrame(), options.screenshotPath, &reason)) {
@@ -88,9 +97,19 @@ int RunSdlWindowLoop(engine::Engine& engine, const AppOptions& options, std::fun
         if (session.TakeScreenshotRequest())
             platform::Screenshot::SavePng(session.ReadFrame(),
                                           platform::Screenshot::NextPath(ScreenshotFolder(options)));
+        if (const std::string shot = replay ? replay->ScreenshotOfFrame() : std::string(); !shot.empty()) {
+            std::string reason;
+            if (!platform::Screenshot::SavePng(session.ReadFrame(), shot, &reason)) {
+                std::fprintf(stderr, "morphlet: cannot write the screenshot %s: %s\n", shot.c_str(),
+                             reason.c_str());
+                rc = 1;
+            }
+        }
+        if (session.TakeReplaySaveRequest() && replay) replay->SaveRequested();
         if (stop) break;
         session.Present();
     }
+    if (replay && input) replay->DetachInput(*input);
     session.Close();
     return rc;
 }

@@ -14,7 +14,7 @@ namespace app {
 // window never maps SDL, X11 or the sound libraries. The module finds the engine in the game's
 // own executable, which exports it.
 struct WindowFrontEnd {
-    static constexpr int kVersion = 1;
+    static constexpr int kVersion = 2;
     int version = kVersion;
     int (*run)(engine::Engine& engine, const AppOptions& options, std::function<bool()> shouldStop) = nullptr;
 };

@@ -33,6 +33,10 @@ bool Settings::Load(const std::string& path) {
 void Settings::LoadFromJson(nlohmann::json j) {
     Root() = j.is_object() ? std::move(j) : nlohmann::json::object();
 }
+const nlohmann::json& Settings::All() {
+    return Root();
+}
+
 void Settings::Clear() {
     Root() = nlohmann::json::object();
 }

@@ -23,6 +23,8 @@ public:
     // A whole part of the settings (an object or a list); null when absent.
     static nlohmann::json GetJson(const std::string& key);
     static void Set(const std::string& key, nlohmann::json value);
+    // Every setting as one object (a replay keeps the settings a session ran with).
+    static const nlohmann::json& All();
 
 private:
     static const nlohmann::json* Find(const std::string& key);

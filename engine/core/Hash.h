@@ -15,4 +15,14 @@ constexpr int StringToHash(std::string_view s) {
     return int(h);
 }
 
+// A 64-bit FNV-1a hash, for content and state fingerprints that no one relies on for security.
+constexpr uint64_t Fnv1a64(std::string_view s) {
+    uint64_t h = 14695981039346656037ull;
+    for (char c : s) {
+        h ^= uint8_t(c);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
 }  // namespace engine

@@ -1,6 +1,11 @@
 #include "game/common/CosmeticRandom.h"
 
 #include <random>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "engine/core/Hash.h"
 
 namespace game {
 namespace {
@@ -24,6 +29,12 @@ float CosmeticRandom::Range(float a, float b) {
 
 void CosmeticRandom::InitState(uint64_t seed) {
     Generator().seed(seed);
+}
+
+std::string CosmeticRandom::StateHash() {
+    std::ostringstream text;
+    text << Generator();
+    return fmt::format("{:016x}", engine::Fnv1a64(text.str()));
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace game {
 
@@ -14,6 +15,8 @@ public:
     // [a, b] for floats.
     static float Range(float a, float b);
     static void InitState(uint64_t seed);
+    // A short hash of the generator's state (replays compare it).
+    static std::string StateHash();
 };
 
 }  // namespace game

@@ -116,6 +116,8 @@ bool WindowSession::PumpEvents() {
         }
         if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F12)
             screenshotRequested_ = true;
+        if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F9)
+            replaySaveRequested_ = true;
         input_.HandleEvent(e);
     }
     return keepOpen;
@@ -131,6 +133,12 @@ FrameImage WindowSession::ReadFrame() const {
 
 void WindowSession::Present() {
     window_.Present();
+}
+
+bool WindowSession::TakeReplaySaveRequest() {
+    bool r = replaySaveRequested_;
+    replaySaveRequested_ = false;
+    return r;
 }
 
 bool WindowSession::TakeScreenshotRequest() {

@@ -46,6 +46,8 @@ public:
 
     // F12 was pressed since the last call.
     bool TakeScreenshotRequest();
+    // F9 (keep this session's replay) was pressed since the last call.
+    bool TakeReplaySaveRequest();
 
     SdlWindow& window() { return window_; }
     GlRenderer& renderer() { return *renderer_; }
@@ -66,6 +68,7 @@ private:
     engine::IInputBackend* previousInput_ = nullptr;
     engine::IAudioDevice* previousAudio_ = nullptr;
     bool screenshotRequested_ = false;
+    bool replaySaveRequested_ = false;
 };
 
 }  // namespace platform
