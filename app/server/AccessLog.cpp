@@ -72,10 +72,15 @@ void AccessLog::Write(const std::string& address, const std::string& method, con
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     const auto millis =
         std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%S", &utc);
+    // The date and time change once a second: formatted then, not per line.
+    thread_local std::time_t stampSecond = -1;
+    thread_local char stamp[32];
+    if (seconds != stampSecond) {
+        std::tm utc{};
+        gmtime_r(&seconds, &utc);
+        std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%S", &utc);
+        stampSecond = seconds;
+    }
     std::string line = fmt::format("{}.{:03}Z {} ", stamp, millis, address);
     AppendEscaped(line, method, 16);
     line += ' ';

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/server/AccessLog.h"
@@ -102,9 +103,15 @@ void MorphletServer::Stop() {
     if (http_) {
         http_->Quiesce();
         // Requests in flight finish; rows waiting for their batch are committed meanwhile.
-        if (!http_->WaitIdle(std::chrono::seconds(options_.drainSeconds)))
-            std::fprintf(stderr, "morphlet-server: requests still in flight after %d s are cut\n",
+        if (!http_->WaitIdle(std::chrono::seconds(options_.drainSeconds))) {
+            // A commit that does not end (a database that hangs) holds its requests: they cannot be
+            // answered, and the connections waiting on them cannot be closed under them. Leaving
+            // now loses nothing that was acknowledged.
+            std::fprintf(stderr,
+                         "morphlet-server: requests still in flight after %d s; leaving without them\n",
                          options_.drainSeconds);
+            std::_Exit(1);
+        }
         http_->Stop();
         http_.reset();
     }

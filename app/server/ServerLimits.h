@@ -21,7 +21,7 @@ struct ServerLimits {
     static constexpr size_t kMaxHeaderBytes = 8 * 1024;
     // Everything one connection holds while a request comes in (request line, headers, buffers);
     // the HTTP library refuses what does not fit.
-    static constexpr size_t kConnectionMemoryBytes = 32 * 1024;
+    static constexpr size_t kConnectionMemoryBytes = 16 * 1024;
 };
 
 // Defaults of the command line (each one an option).

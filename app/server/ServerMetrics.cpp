@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstring>
+
 namespace server {
 
 template <size_t N>
@@ -30,11 +32,27 @@ void ServerMetrics::Histogram<N>::Write(std::string& out, const char* name,
 }
 
 void ServerMetrics::Request(const char* route, int status, uint64_t micros) {
-    {
-        std::lock_guard lock(requestsMutex_);
-        ++requests_[{route, status}];
-    }
     latency_.Add(kLatencyBounds, double(micros) / 1e6);
+    auto find = [&](size_t n) -> Counter* {
+        for (size_t i = 0; i < n; ++i)
+            if (counters_[i].status == status && std::strcmp(counters_[i].route, route) == 0)
+                return &counters_[i];
+        return nullptr;
+    };
+    Counter* counter = find(used_.load(std::memory_order_acquire));
+    if (!counter) {
+        std::lock_guard lock(addMutex_);
+        const size_t n = used_.load();
+        counter = find(n);
+        if (!counter) {
+            if (n == kMaxCounters) return;  // more pairs than routes and statuses make: not counted
+            counters_[n].route = route;
+            counters_[n].status = status;
+            counter = &counters_[n];
+            used_.store(n + 1, std::memory_order_release);
+        }
+    }
+    counter->n.fetch_add(1, std::memory_order_relaxed);
 }
 
 void ServerMetrics::Committed(size_t rows) {
@@ -50,14 +68,12 @@ void ServerMetrics::CommitFailed(size_t rows) {
 std::string ServerMetrics::Text() const {
     std::string out;
     out +=
-        "# HELP morphlet_http_requests_total Requests answered, by route and status.\n"
+        "# HELP morphlet_http_requests_total Requests answered, by route and status (0: dropped "
+        "unanswered).\n"
         "# TYPE morphlet_http_requests_total counter\n";
-    {
-        std::lock_guard lock(requestsMutex_);
-        for (const auto& [key, n] : requests_)
-            out += fmt::format("morphlet_http_requests_total{{route=\"{}\",status=\"{}\"}} {}\n", key.first,
-                               key.second, n);
-    }
+    for (size_t i = 0, n = used_.load(std::memory_order_acquire); i < n; ++i)
+        out += fmt::format("morphlet_http_requests_total{{route=\"{}\",status=\"{}\"}} {}\n",
+                           counters_[i].route, counters_[i].status, counters_[i].n.load());
     out +=
         "# HELP morphlet_http_request_duration_seconds From the request's headers to the end of its answer.\n"
         "# TYPE morphlet_http_request_duration_seconds histogram\n";

@@ -3,7 +3,6 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <map>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -38,8 +37,17 @@ private:
         void Write(std::string& out, const char* name, const std::array<double, N>& bounds) const;
     };
 
-    mutable std::mutex requestsMutex_;
-    std::map<std::pair<std::string, int>, uint64_t> requests_;
+    // Requests by route (the routes' fixed names) and status; the table only grows, under its
+    // lock, the first time a pair is seen, so counting takes no lock.
+    struct Counter {
+        const char* route;
+        int status;
+        std::atomic<uint64_t> n{0};
+    };
+    static constexpr size_t kMaxCounters = 128;
+    std::array<Counter, kMaxCounters> counters_{};
+    std::atomic<size_t> used_ = 0;
+    std::mutex addMutex_;
     Histogram<kLatencyBounds.size()> latency_;
     Histogram<kBatchBounds.size()> batches_;
     std::atomic<int64_t> open_ = 0;

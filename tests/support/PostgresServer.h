@@ -19,7 +19,9 @@ namespace test_support {
 // it is not running (then tests skip with it).
 class PostgresServer {
 public:
-    PostgresServer() : dir_("morphlet-pg") {
+    // `durable`: PostgreSQL syncs its log as it would in the field (tests do without: they never
+    // kill it).
+    explicit PostgresServer(bool durable = false) : dir_("morphlet-pg") {
         namespace fs = std::filesystem;
         std::vector<fs::path> found;
         std::error_code ec;
@@ -47,7 +49,8 @@ public:
             return;
         }
         const std::string options = "-c listen_addresses='' -c unix_socket_directories='" +
-                                    dir_.Path().string() + "' -c fsync=off -c max_connections=40";
+                                    dir_.Path().string() + "' -c max_connections=40" +
+                                    (durable ? "" : " -c fsync=off");
         if (RunProgramUnprivileged({(bin_ / "pg_ctl").string(), "-D", data_.string(), "-l", log, "-w", "-t",
                                     "60", "-o", options, "start"},
                                    log) != 0) {
