@@ -39,7 +39,7 @@ std::string ReportWithoutWallTime(const fs::path& path) {
     std::istringstream in(ReadAll(path));
     std::string line, kept;
     while (std::getline(in, line))
-        if (line.find("\"wall_ms\"") == std::string::npos && line.find("\"profile\"") == std::string::npos)
+        if (line.find("\"wall_ms\"") == std::string::npos && line.find("\"profile") == std::string::npos)
             kept += line + "\n";
     return kept;
 }
