@@ -41,7 +41,8 @@ const FormLook kLooks[kTypeMorphletCount] = {
     {Hex("#6FD3E0"), Hex("#FFFFFF"), FormMove::Fly},     // Soulmage
     {Hex("#C2417A"), Hex("#F5B7D0"), FormMove::Climb},   // Sting
     {Hex("#2F6FD6"), Hex("#A8C8F0"), FormMove::Swim},    // Tidecannon
-    {Hex("#E89A6B"), Hex("#F7E2C8"), FormMove::Swim},    // Hermit
+    {Hex("#1E9E8C"), Hex("#F2B8A0"),
+     FormMove::Swim},  // Hermit: a teal shell, apart from the orange SpiderKing
     {Hex("#2E5E3A"), Hex("#C8D84A"), FormMove::Attack},  // Thornback
 };
 
@@ -50,10 +51,12 @@ const engine::Color kIconDiscDark = Hex("#2B3040");
 const engine::Color kGlove = Hex("#E0312B");
 const engine::Color kCuff = Hex("#FFFFFF");
 
-// The largest an icon's model may be on its disc, in pad units.
-constexpr float kIconWidth = 2.7f;
-constexpr float kIconHeight = 2.5f;
-constexpr float kIconMaxScale = 1.4f;
+// The largest an icon's model may be on its disc, in pad units: as large as the lanes leave room
+// for, so a pad reads from as far as the choice must be made.
+constexpr float kIconWidth = 3.6f;
+constexpr float kIconHeight = 3.9f;
+constexpr float kIconMaxScale = 2.f;
+constexpr float kIconRing = 3.7f;  // lanes lie 4 apart
 
 // Parts in model units: the model stands on y = 0 and is about 2 tall and 1.2 wide.
 std::vector<Piece> PiecesOf(TypeMorphlet form) {
@@ -121,10 +124,13 @@ std::vector<Piece> PiecesOf(TypeMorphlet form) {
                     {P::Cube, {-0.7f, 0.5f, 0}, {0.5f, 0.15f, 0.6f}, true},
                     {P::Cube, {0.7f, 0.5f, 0}, {0.5f, 0.15f, 0.6f}, true}};
         case TypeMorphlet::Hermit:
-            return {{P::Sphere, {0, 1.f, -0.1f}, {1.3f, 1.3f, 1.3f}, false},
-                    {P::Cube, {0, 0.4f, 0.45f}, {0.8f, 0.5f, 0.6f}, true},
-                    {P::Sphere, {-0.45f, 0.4f, 0.8f}, {0.3f, 0.3f, 0.3f}, true},
-                    {P::Sphere, {0.45f, 0.4f, 0.8f}, {0.3f, 0.3f, 0.3f}, true}};
+            // A spiral shell rising in three whorls, two big claws held out in front.
+            return {{P::Sphere, {0, 0.8f, -0.1f}, {1.3f, 1.1f, 1.3f}, false},
+                    {P::Sphere, {0.1f, 1.45f, -0.2f}, {0.85f, 0.75f, 0.85f}, false},
+                    {P::Sphere, {0.15f, 1.95f, -0.25f}, {0.45f, 0.45f, 0.45f}, false},
+                    {P::Cube, {0, 0.35f, 0.5f}, {0.7f, 0.4f, 0.5f}, true},
+                    {P::Sphere, {-0.75f, 0.45f, 0.75f}, {0.5f, 0.35f, 0.45f}, true},
+                    {P::Sphere, {0.75f, 0.45f, 0.75f}, {0.5f, 0.35f, 0.45f}, true}};
         case TypeMorphlet::Thornback:
             return {{P::Cube, {0, 0.8f, 0}, {1.2f, 1.1f, 1.4f}, false},
                     {P::Cube, {0, 1.55f, 0.4f}, {0.3f, 0.5f, 0.3f}, true},
@@ -257,20 +263,20 @@ BaseMorphlet* BuildFormModel(TypeMorphlet form, engine::Transform* parent, bool 
 void BuildFormIcon(TypeMorphlet form, engine::Transform* parent, float scale) {
     const FormLook& look = LookOf(form);
     content::Part("IconGround", PrimitiveType::Cylinder, parent, {0.f, 0.12f, 0.f},
-                  {2.6f * scale, 0.02f, 2.6f * scale}, look.main);
+                  {3.2f * scale, 0.02f, 3.2f * scale}, look.main);
     content::Part("IconGroundInner", PrimitiveType::Cylinder, parent, {0.f, 0.14f, 0.f},
-                  {2.2f * scale, 0.02f, 2.2f * scale}, kIconDisc);
+                  {2.7f * scale, 0.02f, 2.7f * scale}, kIconDisc);
     const engine::Quaternion upright = engine::Quaternion::Euler(90.f, 0.f, 0.f);
-    const float discY = 1.9f * scale;
+    const float discY = 2.f * scale;
     content::Part("IconRing", PrimitiveType::Cylinder, parent, {0.f, discY, 0.9f * scale},
-                  {3.2f * scale, 0.05f, 3.2f * scale}, look.main)
+                  {kIconRing * scale, 0.05f, kIconRing * scale}, look.main)
         ->transform()
         ->SetLocalRotation(upright);
     // A light body stands out on a dark disc, a dark one on a light disc.
     const engine::Color& m = look.main;
     const engine::Color disc = 0.3f * m.r + 0.59f * m.g + 0.11f * m.b > 0.6f ? kIconDiscDark : kIconDisc;
     content::Part("IconDisc", PrimitiveType::Cylinder, parent, {0.f, discY, 0.82f * scale},
-                  {2.7f * scale, 0.05f, 2.7f * scale}, disc)
+                  {(kIconRing - 0.5f) * scale, 0.05f, (kIconRing - 0.5f) * scale}, disc)
         ->transform()
         ->SetLocalRotation(upright);
 

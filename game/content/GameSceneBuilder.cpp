@@ -27,6 +27,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerDataManager.h"
 #include "game/run/CameraController.h"
+#include "game/run/CameraSpeedFeel.h"
 #include "game/services/GameService.h"
 #include "game/services/IapController.h"
 #include "game/services/NotificationManager.h"
@@ -62,6 +63,9 @@ void BuildGameScene(engine::Scene& /*scene*/) {
     rig->camera = cameraObject->AddComponent<engine::Camera>();
     cameraObject->AddComponent<CameraShake>();  // after the rig: it wobbles where the rig placed it
     cameraObject->AddComponent<DuelFraming>();
+    auto* feel = cameraObject->AddComponent<CameraSpeedFeel>();
+    feel->rig = rig;
+    feel->camera = rig->camera;
 
     engine::GameObject* light = engine::GameObject::Create("Directional Light");
     light->transform()->SetEulerAngles({50.f, -30.f, 0.f});

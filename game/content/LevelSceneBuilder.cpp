@@ -16,6 +16,7 @@
 #include "game/run/GameController.h"
 #include "game/run/MapControll.h"
 #include "game/run/MorphletController.h"
+#include "game/run/TrapLesson.h"
 
 namespace game {
 
@@ -28,6 +29,7 @@ void BuildLevelScene(engine::Scene& /*scene*/, const DataLevelScene& level) {
 
     engine::GameObject* controllerObject = engine::GameObject::Create("GameController");
     auto* controller = controllerObject->AddComponent<GameController>();
+    controllerObject->AddComponent<TrapLesson>();
     controller->gameConfig = config;
     controller->dataGame = dataGame;
     controller->numberPlayer = level.players;

@@ -67,7 +67,7 @@ RunCues* BuildRunCues(engine::Transform* canvas) {
     cues->formNamePanel = panel;
 
     engine::GameObject* hint = UiBox("SteerHint", root, {0.5f, 0.23f}, {1000.f, 520.f});
-    engine::GameObject* caption = UiBox("Caption", hint->transform(), {0.5f, 0.88f}, {700.f, 130.f});
+    engine::GameObject* caption = UiBox("Caption", hint->transform(), {0.5f, 0.8f}, {700.f, 130.f});
     UiImage(caption, "rounded", Color{0.1f, 0.1f, 0.16f, 0.72f});
     UiLabel(content::UiStretch("Text", caption->transform()), "DRAG TO STEER", 72);
     UiImage(UiBox("Path", hint->transform(), {0.5f, 0.55f}, {620.f, 18.f}), "rounded",

@@ -11,6 +11,9 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/content/AbilityIcons.h"
 #include "game/content/ContentKit.h"
 #include "game/content/FormModelBuilder.h"
 #include "game/content/PickupBuilder.h"
@@ -28,6 +31,7 @@
 #include "game/run/PadIcons.h"
 #include "game/run/RadomEnermy.h"
 #include "game/run/Tags.h"
+#include "game/run/TrapAbility.h"
 #include "game/run/TypeTrap.h"
 
 namespace game {
@@ -57,6 +61,7 @@ public:
 
     void Build() {
         FindConfig();
+        PaintAbilityIcons();
         section_ = root_.AddComponent<MapControll>();
         section_->idTrap = int(kind_.trap);
         section_->numberPlayer = kind_.players;
@@ -137,11 +142,52 @@ private:
         content::TriggerBox(visual, Tag(config_->TagMorphlet, form, "form"),
                             {2.4f, TrackLayout::kTriggerHeight, 1.2f});
         engine::GameObject* icon = Node("Icon", visual->transform());
-        Part("Tile", PrimitiveType::Cube, icon->transform(), {0.f, 0.05f, 0.f}, {2.4f, 0.1f, 2.4f},
+        Part("Tile", PrimitiveType::Cube, icon->transform(), {0.f, 0.05f, 0.f}, {3.4f, 0.1f, 3.4f},
              LookOf(type).main);
         BuildFormIcon(type, icon->transform(), 1.f);
+        BuildAbilityBadges(type, icon->transform());
         padIcons_->icons.push_back(icon);
         visual->SetActive(false);
+    }
+
+    // Beside the form, at the top of its disc, the pictures of the traps it passes.
+    void BuildAbilityBadges(TypeMorphlet form, engine::Transform* icon) {
+        constexpr float kSize = 1.5f;
+        float y = 3.6f;
+        for (TypeTrap trap : TrapAbility::Of(*config_, form)) {
+            AbilitySprite("Ability", trap, icon, {1.75f, y, 0.4f}, kSize);
+            y -= kSize * 0.95f;
+        }
+    }
+
+    static engine::GameObject* AbilitySprite(const std::string& name, TypeTrap trap,
+                                             engine::Transform* parent, Vector3 at, float size) {
+        engine::GameObject* go = Node(name, parent, at);
+        auto* sprite =
+            go->AddComponent<engine::SpriteRenderer>(engine::SpriteLibrary::Get(TrapAbility::IconName(trap)));
+        sprite->size = {size, size};
+        return go;
+    }
+
+    // Over the trap, the picture of what passes it, hidden once the runner is by.
+    void BuildTrapSign() {
+        Vector3 at{0.f, 4.5f, TrackLayout::kEnterTrapZ + 2.f};
+        switch (kind_.trap) {
+            case TypeTrap::HighWall:
+                at = {0.f, 4.5f, TrackLayout::kEnterTrapZ + 1.6f};  // on the wall's face
+                break;
+            case TypeTrap::Wall:
+                at = {0.f, 6.4f, TrackLayout::kEnterTrapZ + 2.f};  // above the blocks
+                break;
+            case TypeTrap::Enermy:
+                at = {0.f, 5.5f, TrackLayout::kEnterTrapZ + 3.f};  // above the guards
+                break;
+            default:
+                break;
+        }
+        engine::GameObject* sign = Node(TrapAbility::kTrapSign, trap_->transform(), at);
+        sign->AddComponent<PadIcons>()->icons.push_back(
+            AbilitySprite("Picture", kind_.trap, sign->transform(), {}, TrapAbility::kTrapSignSize));
     }
 
     void BuildCoinsAndPickups() {
@@ -179,8 +225,9 @@ private:
                 break;
             case TypeTrap::None:
                 Ground(0.f, kind_.length);
-                break;
+                return;
         }
+        BuildTrapSign();
     }
 
     engine::GameObject* EnterTrap(Vector3 landing, Vector3 death) {

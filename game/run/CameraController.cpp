@@ -5,6 +5,7 @@
 #include "game/duel/BossControll.h"
 #include "game/duel/DuelFraming.h"
 #include "game/flow/GameManager.h"
+#include "game/run/CameraSpeedFeel.h"
 #include "game/run/GameController.h"
 #include "game/run/MorphletController.h"
 #include "game/run/MorphletMover.h"
@@ -63,6 +64,8 @@ void CameraController::SetCameraWhenBoxing() {
     if (engine::Transform* ring = level->PositionWin.Get())
         engine::Tweens::Move(transform(), ring->position() + offsetBossBoxing, 1.f);
     // The wide duel view leaves the fighters small on a portrait screen: the lens closes in.
+    if (CameraSpeedFeel* feel = GetComponent<CameraSpeedFeel>())
+        feel->GiveBack();  // framed from the own lens
     DuelFraming* framing = GetComponent<DuelFraming>();
     MorphletController* runner = level->Player();
     BossControll* boss = level->Boss.Get();

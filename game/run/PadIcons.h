@@ -8,9 +8,9 @@
 
 namespace game {
 
-// The pictures on a section's pads, hidden while the level's runner is past them: the chase camera
-// then sees them from close behind, where their discs would fill much of a portrait screen for
-// nothing (and cost a software renderer dearly). The pads' triggers are not touched.
+// The pictures on a section's pads (or over its trap), hidden while the level's runner is past them:
+// the chase camera then sees them from close behind, where their discs would fill much of a portrait
+// screen for nothing (and cost a software renderer dearly). The pads' triggers are not touched.
 class PadIcons : public engine::Component {
 public:
     static constexpr float kPastPads = 2.f;

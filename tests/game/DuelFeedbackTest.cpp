@@ -20,6 +20,7 @@
 #include "game/duel/HitSpark.h"
 #include "game/duel/WallEndGame.h"
 #include "game/run/CameraController.h"
+#include "game/run/CameraSpeedFeel.h"
 #include "game/run/MorphletController.h"
 
 namespace game_test {
@@ -217,7 +218,10 @@ TEST_F(DuelFeedbackTest, TheDuelFramesBothFightersLargeClearOfTheMeterAndLetsGoF
     game::DuelFraming* framing = camera.GetComponent<game::DuelFraming>();
     ASSERT_NE(framing, nullptr);
     TickSeconds(2.f);
-    const float wide = camera.fieldOfView;
+    // The camera's own lens: the chase narrows it, the duel frames from it and gives it back.
+    const game::CameraSpeedFeel* chase = camera.GetComponent<game::CameraSpeedFeel>();
+    ASSERT_NE(chase, nullptr);
+    const float wide = chase->OwnFov();
     game::MorphletController& runner = *Level().Player();
     runner.transform()->SetPosition(arena_.PositionWin->position());
     Manager().MainCamera()->SetCameraWhenBoxing();

@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "RunTestSupport.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/content/ContentKit.h"
 #include "game/content/FormModelBuilder.h"
 #include "game/content/TrackLayout.h"
 #include "game/content/TrackSectionBuilder.h"
@@ -92,6 +95,59 @@ TEST_F(RunContentTest, TheRunnerHasThirteenModelsWithOnlyTheEggShowing) {
         ASSERT_NE(fx, nullptr);
         EXPECT_FALSE(fx->activeSelf());
     }
+}
+
+struct Hsv {
+    float h, s, v;  // hue in degrees
+};
+
+Hsv ToHsv(engine::Color c) {
+    const float mx = std::max({c.r, c.g, c.b}), mn = std::min({c.r, c.g, c.b}), d = mx - mn;
+    float h = 0.f;
+    if (d > 0.f) {
+        if (mx == c.r)
+            h = 60.f * std::fmod((c.g - c.b) / d + 6.f, 6.f);
+        else if (mx == c.g)
+            h = 60.f * ((c.b - c.r) / d + 2.f);
+        else
+            h = 60.f * ((c.r - c.g) / d + 4.f);
+    }
+    return {h, mx > 0.f ? d / mx : 0.f, mx};
+}
+
+// Two forms a glance could take for each other: close in hue, brightness and saturation.
+bool LookAlike(engine::Color a, engine::Color b) {
+    const Hsv x = ToHsv(a), y = ToHsv(b);
+    const float hue = std::min(std::fabs(x.h - y.h), 360.f - std::fabs(x.h - y.h));
+    return hue < 18.f && std::fabs(x.v - y.v) < 0.25f && std::fabs(x.s - y.s) < 0.35f;
+}
+
+// The body (the model's largest part) gives the silhouette its outline.
+engine::PrimitiveType BodyOf(const game::BaseMorphlet& model) {
+    engine::PrimitiveType body = engine::PrimitiveType::Cube;
+    float largest = -1.f;
+    for (const engine::MeshRenderer* part :
+         model.gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        const engine::Vector3 s = part->transform()->localScale();
+        if (s.x * s.y * s.z > largest) largest = s.x * s.y * s.z, body = part->mesh;
+    }
+    return body;
+}
+
+TEST_F(RunContentTest, NoTwoFormsShareAColourAndASilhouette) {
+    game::MorphletController* runner = LoneRunner();
+    const auto& forms = runner->morphletDict;
+    for (size_t a = 1; a < forms.size(); ++a)
+        for (size_t b = a + 1; b < forms.size(); ++b) {
+            const engine::Color ca = game::LookOf(game::TypeMorphlet(a)).main;
+            const engine::Color cb = game::LookOf(game::TypeMorphlet(b)).main;
+            if (!LookAlike(ca, cb)) continue;
+            EXPECT_NE(BodyOf(*forms[a].morphletVisual), BodyOf(*forms[b].morphletVisual))
+                << game::TypeMorphletName(game::TypeMorphlet(a)) << " and "
+                << game::TypeMorphletName(game::TypeMorphlet(b)) << " look alike";
+        }
+    // The measure catches the pair players mixed up: two orange balls.
+    EXPECT_TRUE(LookAlike(game::content::Hex("#E0782B"), game::content::Hex("#E89A6B")));
 }
 
 TEST_F(RunContentTest, LevelsRampFromThreeTrapsToFiveAndStartOnePlayer) {

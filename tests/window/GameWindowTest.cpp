@@ -169,7 +169,8 @@ protected:
             << form.maxY << ", runner at " << at.x << "," << at.y;
         EXPECT_LT(form.maxX - form.minX, 200) << where;
         EXPECT_LT(form.maxY - form.minY, 200) << where;
-        EXPECT_NEAR(at.x, 270.f, 120.f) << where;
+        // An outer lane lies about 130 pixels off the middle in the chase's view.
+        EXPECT_NEAR(at.x, 270.f, 150.f) << where;
         EXPECT_GT(at.y, 400.f) << where;
         EXPECT_LT(at.y, 900.f) << where;
     }

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace game {
+
+// Paints the pictures of what gets a runner through each trap, on round badges: wings over an
+// abyss, a wave for water, a claw for a wall, a fist for an enemy, a climbing hand for a high wall
+// (named by TrapAbility::IconName). Each is painted when it is first shown, so headless runs paint
+// none.
+void PaintAbilityIcons();
+
+inline constexpr int kAbilityIconSize = 128;
+
+}  // namespace game
