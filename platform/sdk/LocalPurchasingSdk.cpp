@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <fstream>
 #include <sstream>
 
@@ -11,6 +13,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/crypto/Base64.h"
+#include "engine/store/PlayerPrefs.h"
 #include "platform/sdk/StoreDialog.h"
 
 namespace platform {
@@ -222,7 +225,11 @@ void LocalPurchasingSdk::Pay(const std::string& storeSpecificId) {
     const game::Product* product = Find(storeSpecificId);
     if (!product) return;
     LocalStoreRecords::Transaction transaction;
+    // The counter is kept in the save as well, beside the game's ledger: books lost or damaged
+    // start again where the save says, so no id the ledger holds is handed out twice.
+    records_.SkipTo(engine::PlayerPrefs::GetInt(kSavedCounterKey, 1));
     transaction.id = records_.NextId();
+    engine::PlayerPrefs::SetInt(kSavedCounterKey, int(std::min<long>(records_.next() + 1, INT_MAX)));
     transaction.productId = storeSpecificId;
     transaction.type = product->definition.type;
     std::optional<std::string> receipt = MakeReceipt(transaction.id, storeSpecificId);

@@ -31,6 +31,8 @@ public:
     static constexpr int kErrorCancelled = 1;
     static constexpr int kErrorPending = 7;
     static constexpr int kErrorBooks = 6;
+    // The save's copy of the next transaction number.
+    static constexpr const char* kSavedCounterKey = "LocalStoreNextTransaction";
 
     explicit LocalPurchasingSdk(LocalStoreOptions options);
     ~LocalPurchasingSdk() override;

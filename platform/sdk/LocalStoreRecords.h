@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
     const std::vector<Transaction>& transactions() const { return transactions_; }
     // The id the next transaction gets ("LOCAL.000042").
     std::string NextId() const;
+    long next() const { return next_; }
+    // Ids below `next` were handed out before (books lost or damaged since): never again.
+    void SkipTo(long next) { next_ = std::max(next_, next); }
     // Whether the change reached the disk; on false nothing changed.
     bool Add(Transaction transaction);
     bool Finish(const std::string& id);
