@@ -58,8 +58,16 @@ bool PlayerDataManager::GetUnlockSkin(TypeEquipment type, int id) const {
 }
 
 void PlayerDataManager::SetUnlockSkin(TypeEquipment type, int id) {
+    SaveUnlockSkin(type, id);
+    DressRunner();
+}
+
+void PlayerDataManager::SaveUnlockSkin(TypeEquipment type, int id) {
     PlayerPrefs::SetInt(ItemKey(Helper::DataTypeSkin, type, id), 1);
     SetIdEquipSkin(type, id);
+}
+
+void PlayerDataManager::DressRunner() const {
     GameManager* gm = GameManager::Instance;
     if (!gm) return;
     GameController* level = gm->CurrentLevelManager();
@@ -126,6 +134,15 @@ int PlayerDataManager::GetNumberWatchVideoSpin() const {
 }
 void PlayerDataManager::SetNumberWatchVideoSpin(int count) {
     PlayerPrefs::SetInt("NumberWatchVideoSpin", count);
+}
+int PlayerDataManager::GetLuckyWheelPendingSlot() const {
+    return PlayerPrefs::GetInt("LuckyWheelPendingSlot", -1);
+}
+void PlayerDataManager::SetLuckyWheelPendingSlot(int slot) {
+    if (slot < 0)
+        PlayerPrefs::DeleteKey("LuckyWheelPendingSlot");
+    else
+        PlayerPrefs::SetInt("LuckyWheelPendingSlot", slot);
 }
 
 std::string PlayerDataManager::GetTimeLoginSpinFreeWheel() const {

@@ -30,7 +30,12 @@ public:
     int GetMaxLevelReached() const;
 
     bool GetUnlockSkin(TypeEquipment type, int id) const;
+    // Owns and equips the item, then dresses the level's runner in it.
     void SetUnlockSkin(TypeEquipment type, int id);
+    // The save's part of SetUnlockSkin alone, for a grant whose look follows its commit.
+    void SaveUnlockSkin(TypeEquipment type, int id);
+    // The level's runner wears what the save has equipped.
+    void DressRunner() const;
     int GetIdEquipSkin(TypeEquipment type) const;
     void SetIdEquipSkin(TypeEquipment type, int id);
     int GetNumberWatchVideoSkin(TypeEquipment type, int id) const;
@@ -52,6 +57,9 @@ public:
     void SetFreeSpin(bool isFree);
     int GetNumberWatchVideoSpin() const;
     void SetNumberWatchVideoSpin(int count);
+    // The wheel slot of a spin whose prize is not paid yet, -1 for none.
+    int GetLuckyWheelPendingSlot() const;
+    void SetLuckyWheelPendingSlot(int slot);
 
     std::string GetTimeLoginSpinFreeWheel() const;
     void SetTimeLoginSpinFreeWheel(std::string_view time);

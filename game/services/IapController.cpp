@@ -7,6 +7,7 @@
 #include "engine/assets/DataAssets.h"
 #include "engine/assets/Settings.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Saturating.h"
 #include "engine/ui/Button.h"
 #include "game/common/SoundManager.h"
 #include "game/flow/GameManager.h"
@@ -129,6 +130,12 @@ void IapController::PurchaseProduct(int id) {
         Debug::LogError("Purchasing is not initialized");
         return;
     }
+    // The player would pay for a delivery the game has to refuse.
+    if (!CanVerifyReceipts()) {
+        Debug::LogError(
+            "Purchasing: store.public_key cannot verify the store's receipts; no purchase starts");
+        return;
+    }
     if (id < 0 || size_t(id) >= productList.size()) {
         Debug::LogError(fmt::format("No product has id {}", id));
         return;
@@ -152,6 +159,18 @@ PurchaseProcessingResult IapController::ProcessPurchase(const PurchaseEventArgs&
 
     // Nothing is granted on a receipt the store's key did not sign for this very purchase.
     const ReceiptCheck check = Validator().Check(product.receipt, storeId, product.transactionID);
+    if (check.valid) keyProven_ = true;
+    if (!check.valid && check.keyRefused && !keyProven_) {
+        // Until this key has verified one of the store's receipts the fault may be our own setting:
+        // the player has paid, so the store keeps the purchase and delivers it again.
+        keyFailed_ = true;
+        Debug::LogError(
+            fmt::format("Purchase of \"{}\" cannot be verified ({}); it stays pending until "
+                        "store.public_key verifies the store's receipts",
+                        Printable(storeId), check.reason));
+        PurchaseReport::Record(entry);
+        return PurchaseProcessingResult::Pending;
+    }
     if (!check.valid) {
         Debug::LogError(fmt::format("Purchase of \"{}\" refused: {}", Printable(storeId), check.reason));
         PurchaseReport::Record(entry);
@@ -162,14 +181,18 @@ PurchaseProcessingResult IapController::ProcessPurchase(const PurchaseEventArgs&
         PurchaseReport::Record(entry);
         return PurchaseProcessingResult::Complete;
     }
-    if (!PurchaseLedger::Grant(check.orderId, [this, pack] {
-            if (pack != IdPack::NONE) SetItemBuySuccessed(pack);
+    const std::vector<DataElementGift> gifts = GiftsOf(pack);
+    if (!PurchaseLedger::Grant(check.orderId, [this, &gifts] {
+            for (const DataElementGift& gift : gifts)
+                SaveRewardPurchase(gift, "iap");
         })) {
         // The store keeps the purchase and delivers it again, at the latest on the next start.
         Debug::LogError(fmt::format("Purchase {} could not be saved; it stays pending", check.orderId));
         PurchaseReport::Record(entry);
         return PurchaseProcessingResult::Pending;
     }
+    // What the player sees follows from the committed save only.
+    if (pack != IdPack::NONE) SetItemBuySuccessed(pack);
     entry.granted = pack != IdPack::NONE;
     if (pack != IdPack::NONE && EventPurchaseSuccess) {
         std::function<void(IdPack, bool)> listener = EventPurchaseSuccess;
@@ -185,24 +208,44 @@ PurchaseProcessingResult IapController::ProcessPurchase(const PurchaseEventArgs&
 
 void IapController::SetItemBuySuccessed(IdPack pack) {
     Debug::Log("buy Success iap");
-    if (!data) return;
-    auto it = data->dictInfoPackage.find(pack);
-    if (it == data->dictInfoPackage.end()) return;
-    for (const DataElementGift& gift : it->second.listRewardPack)
+    for (const DataElementGift& gift : GiftsOf(pack))
         SetRewardPurchase(gift, "iap");
 }
 
-void IapController::SetRewardPurchase(const DataElementGift& reward, const std::string& analytic) {
+// The save's part of a gift, inside the ledger's group of changes.
+void IapController::SaveRewardPurchase(const DataElementGift& reward, const std::string& /*analytic*/) {
+    PlayerDataManager* store = Store();
+    if (!store) {
+        Debug::LogError("IapController: no player data; the pack's gift is lost");
+        return;
+    }
     switch (reward.type) {
         case TypeGift::GOLD:
-            if (GameManager* gm = GameManager::Instance; gm && gm->Profile())
-                gm->Profile()->AddGold(reward.amount, analytic);
-            else
-                Debug::LogError("IapController: no wallet; the pack's gold is lost");
+            store->SetGold(engine::SaturatingAdd(store->GetGold(), reward.amount));
+            break;
+        case TypeGift::REMOVE_ADS:
+            store->SetNoAds();
+            break;
+        case TypeGift::PET:
+            store->SaveUnlockSkin(TypeEquipment::PET, kPetOfPacks);
+            break;
+        case TypeGift::MINI_CEW:
+        case TypeGift::X5_GOLD:
+        case TypeGift::HAT:
+        case TypeGift::SKIN:
+            break;
+    }
+}
+
+void IapController::SetRewardPurchase(const DataElementGift& reward, const std::string& /*analytic*/) {
+    PlayerDataManager* store = Store();
+    switch (reward.type) {
+        case TypeGift::GOLD:
+            if (store && store->actionUITop) store->actionUITop(TypeItem::Coin);
             if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundReward();
             break;
         case TypeGift::REMOVE_ADS: {
-            if (PlayerDataManager* store = Store()) store->SetNoAds();
+            if (!store || !store->IsNoAds()) break;
             UiController* ui = GameManager::Instance ? GameManager::Instance->UiController() : nullptr;
             if (UiMainLobby* lobby = ui ? ui->UiMainLobby.Get() : nullptr)
                 if (engine::Button* noAds = lobby->BtnNoAds()) noAds->interactable = false;
@@ -210,7 +253,7 @@ void IapController::SetRewardPurchase(const DataElementGift& reward, const std::
             break;
         }
         case TypeGift::PET:
-            if (PlayerDataManager* store = Store()) store->SetUnlockSkin(TypeEquipment::PET, kPetOfPacks);
+            if (store) store->DressRunner();
             break;
         case TypeGift::MINI_CEW:
         case TypeGift::X5_GOLD:
@@ -285,11 +328,22 @@ IStoreExtension* IapController::StoreExtension() const {
     return m_IsGooglePlayStoreSelected ? m_Extensions->GooglePlay() : m_Extensions->Apple();
 }
 
+bool IapController::CanVerifyReceipts() {
+    return Validator().HasKey() && !keyFailed_;
+}
+
+std::vector<DataElementGift> IapController::GiftsOf(IdPack pack) const {
+    if (!data) return {};
+    auto it = data->dictInfoPackage.find(pack);
+    return it != data->dictInfoPackage.end() ? it->second.listRewardPack : std::vector<DataElementGift>{};
+}
+
 const ReceiptValidator& IapController::Validator() {
     if (!validator_ || validatorKey_ != lincenseKey) {
         validator_ =
             std::make_unique<ReceiptValidator>(lincenseKey, engine::Settings::GetString("app.package_id"));
         validatorKey_ = lincenseKey;
+        keyProven_ = keyFailed_ = false;
         if (!validator_->HasKey())
             Debug::LogError(
                 "Purchasing: store.public_key is not an RSA public key; no purchase can be granted");

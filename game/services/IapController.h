@@ -49,8 +49,14 @@ public:
 
     void PurchaseProduct(int id);
     void RestoreButtonClick();
+    // Once a pack's gifts are committed to the save: logs the success and shows each gift.
     void SetItemBuySuccessed(IdPack pack);
+    // What the player sees of one committed gift: the top bar's gold and the reward sound, the
+    // lobby's no-ads button and the banner, the runner wearing the pet.
     void SetRewardPurchase(const DataElementGift& reward, const std::string& analytic);
+    // False without a usable store.public_key, or once it has failed the store's receipts before
+    // verifying any: then no purchase starts.
+    bool CanVerifyReceipts();
     void LogTracking(float price, const std::string& currency, const Product& product);
     void OnDeferred(const Product& product);
 
@@ -70,6 +76,8 @@ private:
     IStoreExtension* StoreExtension() const;
     const ReceiptValidator& Validator();
     IdPack PackOf(const std::string& storeSpecificId) const;
+    std::vector<DataElementGift> GiftsOf(IdPack pack) const;
+    void SaveRewardPurchase(const DataElementGift& reward, const std::string& analytic);
 
     std::map<IdPack, InfoPrice> DictInfoPricePack_;
     IStoreController* m_Controller = nullptr;
@@ -80,6 +88,8 @@ private:
     bool m_PurchaseInProgress = false;
     std::unique_ptr<ReceiptValidator> validator_;
     std::string validatorKey_;
+    bool keyProven_ = false;  // the key has verified one of the store's receipts
+    bool keyFailed_ = false;  // a receipt failed its signature before the key was proven
 };
 
 }  // namespace game

@@ -56,6 +56,7 @@ ReceiptCheck ReceiptValidator::Check(const std::string& receipt, const std::stri
     ReceiptCheck check;
     if (!key_) {
         check.reason = "no usable store public key (setting store.public_key)";
+        check.keyRefused = true;
         return check;
     }
     std::optional<ReceiptParts> parts = Parse(receipt, &check.reason);
@@ -68,6 +69,7 @@ ReceiptCheck ReceiptValidator::Check(const std::string& receipt, const std::stri
     }
     if (!key_->VerifySha1(parts->purchaseData, *signature)) {
         check.reason = "the receipt's signature does not match its purchase data";
+        check.keyRefused = true;
         return check;
     }
     const nlohmann::json data = nlohmann::json::parse(parts->purchaseData, nullptr, false);

@@ -19,6 +19,9 @@ struct ReceiptParts {
 struct ReceiptCheck {
     bool valid = false;
     std::string reason;  // why not, for the log; never the receipt itself
+    // Refused by the key rather than by what the receipt says: no usable key, or a signature the
+    // key does not verify (a forgery, or the wrong key in the settings).
+    bool keyRefused = false;
     ReceiptParts parts;
     std::string orderId;  // the signed transaction id
     std::string productId;

@@ -87,6 +87,20 @@ protected:
     }
     std::string DataDir() const { return dir_.File("data"); }
 
+    // The store as on the game's next start, from its books on disk: it hands the controller what
+    // it still owes.
+    void RestartStore() {
+        auto previous = std::move(store_);
+        store_ = std::make_unique<platform::LocalPurchasingSdk>(
+            platform::LocalStoreOptions::FromSettings(DataDir()));
+        game::PlatformSdks::SetPurchasing(store_.get());
+        game::PurchasingConfiguration configuration;
+        for (const game::InAppProduct& product : Iap().ProductList())
+            configuration.AddProduct(product.productId, product.productType);
+        store_->Initialize(&Iap(), configuration);
+        Tick(2);
+    }
+
     static game::IapController& Iap() { return *Manager().IapController(); }
     static game::ShopIAP& Shop() { return *Ui().ShopIap.Get(); }
     static game::ElementPackIap& Row(game::IdPack pack) {
