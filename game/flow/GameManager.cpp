@@ -27,6 +27,7 @@
 #include "game/services/AdManager.h"
 #include "game/services/BriskoRemoteConfig.h"
 #include "game/services/IapController.h"
+#include "game/ui/LuckyWheel.h"
 #include "game/ui/UiController.h"
 #include "game/ui/UiMainLobby.h"
 
@@ -74,7 +75,10 @@ void GameManager::Awake() {
 void GameManager::Start() {
     if (AdManager::Instance) AdManager::Instance->Init();
     LoadLevel();
-    if (game::UiController* ui = UiController()) ui->Init();
+    if (game::UiController* ui = UiController()) {
+        ui->Init();
+        if (LuckyWheel* wheel = ui->LuckeyWheel.Get()) wheel->PayPendingPrize();
+    }
     if (CameraController* camera = MainCamera()) camera->Init();
 }
 

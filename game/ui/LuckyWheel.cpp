@@ -7,6 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/store/PrefsTransaction.h"
 #include "engine/tween/Tweens.h"
 #include "game/common/SoundManager.h"
 #include "game/data/DataLuckyWheel.h"
@@ -176,42 +177,67 @@ void LuckyWheel::StartRotateWheel(bool isFree) {
     }
     PlayerDataManager* store = Store();
     if (!store) return;
-    if (!isFree) store->SetNumberWatchDailyVideo(std::max(0, store->GetNumberWatchDailyVideo() - 1));
-    store->SetNumberWatchVideoSpin(store->GetNumberWatchVideoSpin() + 1);
+    {
+        // The prize is owed from the moment the spin counts: a game closed during the turn pays
+        // it on the next start.
+        engine::PrefsTransaction spin;
+        if (!isFree) store->SetNumberWatchDailyVideo(std::max(0, store->GetNumberWatchDailyVideo() - 1));
+        store->SetNumberWatchVideoSpin(store->GetNumberWatchVideoSpin() + 1);
+        if (isSpinning_) store->SetLuckyWheelPendingSlot(slotWheel);
+        if (spin.IsOpen() && !spin.Commit())
+            engine::Debug::LogError("LuckyWheel: the spin could not be saved");
+    }
     MetaReport::CountSpin(isFree);
 }
 
 void LuckyWheel::OnCompleteRotate() {
     isSpinning_ = false;
+    PayPrize(slotWheel, true);
+    Init();
+}
+
+void LuckyWheel::PayPendingPrize() {
+    PlayerDataManager* store = Store();
+    if (!store || isSpinning_) return;
+    const int slot = store->GetLuckyWheelPendingSlot();
+    if (slot < 0) return;
+    engine::Debug::LogWarning(fmt::format("LuckyWheel: paying slot {} of a spin that never ended", slot));
+    PayPrize(slot, false);
+}
+
+void LuckyWheel::PayPrize(int slot, bool showPopup) {
     DataLuckyWheel* data = Data();
     PlayerDataManager* store = Store();
     GameManager* gm = GameManager::Instance;
-    if (data && slotWheel >= 0 && slotWheel < int(data->ListDataRewrds.size()) && store && gm) {
-        const DataRewardLuckyWheel& slot = data->ListDataRewrds[size_t(slotWheel)];
-        switch (slot.Type) {
-            case TypeGift::GOLD:
-                if (gm->Profile()) gm->Profile()->AddGold(slot.Amount, "lucky_wheel");
-                if (SoundManager* sound = Sound()) sound->PlaySoundReward();
-                break;
-            case TypeGift::HAT:
-            case TypeGift::SKIN:
-            case TypeGift::PET: {
-                const TypeEquipment type = EquipmentOf(slot.Type);
-                if (store->GetUnlockSkin(type, slot.IdType)) {
-                    if (gm->Profile()) gm->Profile()->AddGold(slot.NumberCoinReplace, "lucky_wheel");
-                    if (SoundManager* sound = Sound()) sound->PlaySoundReward();
-                } else {
-                    if (UiController* ui = gm->UiController())
-                        ui->OpenPopupReward({type, slot.IdType, 0, 0}, TypeDialogReward::LUCKY_WHEEL);
-                    store->SetUnlockSkin(type, slot.IdType);
-                }
-                break;
-            }
-            default:
-                break;
+    if (!store || !gm) return;
+    const bool known = data && slot >= 0 && slot < int(data->ListDataRewrds.size());
+    if (!known && slot >= 0)
+        engine::Debug::LogWarning(fmt::format("LuckyWheel: no slot {}; nothing paid", slot));
+    const DataRewardLuckyWheel prize = known ? data->ListDataRewrds[size_t(slot)] : DataRewardLuckyWheel{};
+    const TypeEquipment type = EquipmentOf(prize.Type);
+    const bool item =
+        prize.Type == TypeGift::HAT || prize.Type == TypeGift::SKIN || prize.Type == TypeGift::PET;
+    const bool newItem = known && item && !store->GetUnlockSkin(type, prize.IdType);
+    int gold = 0;
+    if (known && prize.Type == TypeGift::GOLD) gold = prize.Amount;
+    if (known && item && !newItem) gold = prize.NumberCoinReplace;
+    {
+        engine::PrefsTransaction pay;
+        if (gold > 0 && gm->Profile()) gm->Profile()->AddGold(gold, "lucky_wheel");
+        if (newItem) store->SaveUnlockSkin(type, prize.IdType);
+        store->SetLuckyWheelPendingSlot(-1);
+        if (pay.IsOpen() && !pay.Commit()) {
+            engine::Debug::LogError("LuckyWheel: the prize could not be saved; it is paid on the next start");
+            return;
         }
     }
-    Init();
+    if (gold > 0)
+        if (SoundManager* sound = Sound()) sound->PlaySoundReward();
+    if (!newItem) return;
+    if (showPopup)
+        if (UiController* ui = gm->UiController())
+            ui->OpenPopupReward({type, prize.IdType, 0, 0}, TypeDialogReward::LUCKY_WHEEL);
+    store->DressRunner();
 }
 
 void LuckyWheel::OnClickFreeSpin() {

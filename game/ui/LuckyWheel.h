@@ -59,6 +59,9 @@ public:
     void OnClickFreeSpin();
     void OnClickVideoSpin();
     void OnRewardVideo(int x);
+    // At start: pays the prize of a spin the game was closed during (its counters were already
+    // saved), without the spin's popup.
+    void PayPendingPrize();
 
     bool IsSpinning() const { return isSpinning_; }
     // The clock's text for a number of seconds: "06H 59M".
@@ -69,6 +72,9 @@ private:
     void SetupFreeRewards();
     void SetupFreeSpinWait();
     void WriteClock();
+    // Pays slot `slot` and clears the pending prize in one group of changes; the effects the
+    // player sees follow the commit. `showPopup` opens the reward popup for a new item.
+    void PayPrize(int slot, bool showPopup);
 
     // Set from a spin's start to its result: no button may start another meanwhile.
     bool isSpinning_ = false;
