@@ -239,28 +239,18 @@ void IapController::SaveRewardPurchase(const DataElementGift& reward, const std:
 
 void IapController::SetRewardPurchase(const DataElementGift& reward, const std::string& /*analytic*/) {
     PlayerDataManager* store = Store();
-    switch (reward.type) {
-        case TypeGift::GOLD:
-            if (store && store->actionUITop) store->actionUITop(TypeItem::Coin);
-            if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundReward();
-            break;
-        case TypeGift::REMOVE_ADS: {
-            if (!store || !store->IsNoAds()) break;
-            UiController* ui = GameManager::Instance ? GameManager::Instance->UiController() : nullptr;
-            if (UiMainLobby* lobby = ui ? ui->UiMainLobby.Get() : nullptr)
-                if (engine::Button* noAds = lobby->BtnNoAds()) noAds->interactable = false;
-            if (AdManager::Instance) AdManager::Instance->HideBanner(1);
-            break;
-        }
-        case TypeGift::PET:
-            if (store) store->DressRunner();
-            break;
-        case TypeGift::MINI_CEW:
-        case TypeGift::X5_GOLD:
-        case TypeGift::HAT:
-        case TypeGift::SKIN:
-            break;
+    if (reward.type == TypeGift::GOLD) {
+        if (store && store->actionUITop) store->actionUITop(TypeItem::Coin);
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundReward();
+    } else if (reward.type == TypeGift::REMOVE_ADS && store && store->IsNoAds()) {
+        UiController* ui = GameManager::Instance ? GameManager::Instance->UiController() : nullptr;
+        if (UiMainLobby* lobby = ui ? ui->UiMainLobby.Get() : nullptr)
+            if (engine::Button* noAds = lobby->BtnNoAds()) noAds->interactable = false;
+        if (AdManager::Instance) AdManager::Instance->HideBanner(1);
+    } else if (reward.type == TypeGift::PET && store) {
+        store->DressRunner();
     }
+    // The other kinds give nothing.
 }
 
 void IapController::LogTracking(float price, const std::string& currency, const Product& product) {
