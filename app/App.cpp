@@ -112,9 +112,13 @@ bool App::Boot() {
     engine::PlayerPrefs::Open(dataDir_ + "/prefs.db");
     // The local clock runs on the game's unscaled time from the moment of the start, so the same
     // seed and input replay the same waits and reminders (a window's session replays too).
+    // Headless it starts at a fixed moment (or --start-time), so the same command gives the same
+    // report at any hour and in any time zone; a window starts at the real time.
     if (starts_ == 0)
-        clockStart_ =
-            player_ ? player_->replay().header.startSeconds : game::LocalDateTime::Now().CalendarSeconds();
+        clockStart_ = player_     ? player_->replay().header.startSeconds
+                      : windowed_ ? game::LocalDateTime::Now().CalendarSeconds()
+                                  : options_.startTime.value_or(
+                                        game::LocalDateTime::Parse(kHeadlessStartTime)->CalendarSeconds());
     const int64_t start = clockStart_ + int64_t(secondsBefore_);
     game::LocalDateTime::SetClock([start] {
         return game::LocalDateTime::FromCalendarSeconds(start + int64_t(engine::Time::unscaledTimeExact));

@@ -11,6 +11,10 @@ namespace app {
 
 class ReplayLoop;
 
+// Where a headless run's local clock starts unless --start-time says otherwise: a fixed moment,
+// so that the same command gives the same report at any hour and in any time zone.
+constexpr const char* kHeadlessStartTime = "2026-01-05T09:00:00";
+
 // What the command line asked for.
 struct AppOptions {
     std::string dataDir;     // empty: from the environment
@@ -22,11 +26,14 @@ struct AppOptions {
     float skill = 0.9f;
     std::string profile = "no-ads-buyer";  // the pilot's kind of player (game/pilot/PilotProfile.h)
     int restartEvery = 0;                  // headless: levels per program start; 0: one start
-    int levels = 0;                        // 0: no limit
-    int untilLevel = 0;                    // stop once this display level has been won; 0: no such stop
-    float maxSeconds = 0.f;                // simulated seconds; 0: no limit
-    int frames = 0;                        // 0: no limit
-    std::string reportPath;                // "-" for stdout
+    // Headless: the local clock's moment at the first start ("YYYY-MM-DDTHH:MM:SS"), as calendar
+    // seconds; empty: kHeadlessStartTime, whatever the real time and time zone.
+    std::optional<int64_t> startTime;
+    int levels = 0;          // 0: no limit
+    int untilLevel = 0;      // stop once this display level has been won; 0: no such stop
+    float maxSeconds = 0.f;  // simulated seconds; 0: no limit
+    int frames = 0;          // 0: no limit
+    std::string reportPath;  // "-" for stdout
     std::string screenshotPath;
     int screenshotEvery = 0;  // with a screenshot: also every this many frames, numbered; 0: none
     int windowWidth = 540;

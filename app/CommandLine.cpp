@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include "game/flow/LocalDateTime.h"
 #include "game/pilot/PilotProfile.h"
 
 namespace app {
@@ -76,6 +77,14 @@ float Seconds(const std::string& text) {
     return float(*v);
 }
 
+int64_t StartTime(const std::string& text) {
+    if (auto moment = game::LocalDateTime::Parse(text)) return moment->CalendarSeconds();
+    throw Refusal{fmt::format(
+        "--start-time needs a local date and time as YYYY-MM-DDTHH:MM:SS, such as 2026-01-05T09:00:00, "
+        "not '{}'",
+        text)};
+}
+
 // "540x960": each side from 64 to 8192 pixels.
 void WindowSize(const std::string& text, int& width, int& height) {
     const size_t x = text.find('x');
@@ -116,7 +125,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     AppOptions o;
-    std::string seed, skill, levels, maxSeconds, frames, every, window, restartEvery, untilLevel;
+    std::string seed, skill, levels, maxSeconds, frames, every, window, restartEvery, untilLevel, startTime;
     std::vector<std::string> screenshotsAt;
     CLI::App cli{"Morphlet: a runner of many forms", kProgram};
     cli.set_version_flag("--version", std::string(kProgram) + " " + MORPHLET_VERSION);
@@ -136,6 +145,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     cli.add_option("--restart-every", restartEvery,
                    "Headless: start the program afresh on the same save after every N finished levels")
         ->type_name("N");
+    cli.add_option("--start-time", startTime,
+                   std::string("Headless: the local date and time the game's clock starts at (default ") +
+                       kHeadlessStartTime + ")")
+        ->type_name("YYYY-MM-DDTHH:MM:SS");
     cli.add_option("--levels", levels, "Stop after this many finished levels (1 or more)")->type_name("N");
     cli.add_option("--until-level", untilLevel, "Stop once this level has been won (1 or more)")
         ->type_name("N");
@@ -189,6 +202,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         if (cli.count("--until-level")) o.untilLevel = Count("--until-level", untilLevel, "level");
         if (cli.count("--restart-every")) o.restartEvery = Count("--restart-every", restartEvery, "level");
         if (cli.count("--max-seconds")) o.maxSeconds = Seconds(maxSeconds);
+        if (cli.count("--start-time")) o.startTime = StartTime(startTime);
         if (cli.count("--screenshot-every")) o.screenshotEvery = Count("--screenshot-every", every, "frame");
         if (cli.count("--window")) WindowSize(window, o.windowWidth, o.windowHeight);
         for (const std::string& at : screenshotsAt)
@@ -200,6 +214,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         return Refuse(fmt::format(
             "--profile: no player profile '{}' (no-ads-buyer, video-watcher, non-watcher)", o.profile));
     if (o.restartEvery > 0 && !o.headless) return Refuse("--restart-every needs --headless");
+    if (o.startTime && !o.headless)
+        return Refuse("--start-time needs --headless (with a window the game keeps the real time)");
     if (cli.count("--config") && o.configPath.empty()) return Refuse("--config needs a file name");
     if (cli.count("--report") && o.reportPath.empty())
         return Refuse("--report needs a file name, or - for standard output");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "game/flow/LocalDateTime.h"
 
 namespace {
 
@@ -44,6 +45,10 @@ TEST(CommandLineTest, FaultyLinesAreRefusedWithAShortReason) {
         {{"--screenshot-every", "10"}, "--screenshot-every needs --screenshot"},
         {{"--screenshot", "s.png", "--screenshot-every", "0"}, "--screenshot-every 0 would stop"},
         {{"--newcomer"}, "add --autoplay"},
+        {{"--headless", "--start-time", "2026-13-01T09:00:00"}, "--start-time needs a local date and time"},
+        {{"--headless", "--start-time", "2026-01-05 09:00"}, "--start-time needs a local date and time"},
+        {{"--headless", "--start-time", "tomorrow"}, "--start-time needs a local date and time"},
+        {{"--start-time", "2026-01-05T23:59:00"}, "--start-time needs --headless"},
         {{"--bogus"}, "--bogus"},
         {{"--seed"}, "--seed"},
     };
@@ -64,11 +69,17 @@ TEST(CommandLineTest, FaultyLinesAreRefusedWithAShortReason) {
 }
 
 TEST(CommandLineTest, AGoodLineGivesItsOptions) {
-    const CommandLine parsed =
-        Parse({"--headless", "--autoplay", "--skill",    "1",      "--seed",        "18446744073709551615",
-               "--levels",   "3",          "--frames",   "20",     "--max-seconds", "12.5",
-               "--report",   "-",          "--data-dir", "/tmp/d", "--config",      "/tmp/c.json",
-               "--offline",  "--verbose"});
+    const CommandLine parsed = Parse({"--headless",    "--autoplay",
+                                      "--skill",       "1",
+                                      "--seed",        "18446744073709551615",
+                                      "--levels",      "3",
+                                      "--frames",      "20",
+                                      "--max-seconds", "12.5",
+                                      "--report",      "-",
+                                      "--data-dir",    "/tmp/d",
+                                      "--config",      "/tmp/c.json",
+                                      "--offline",     "--verbose",
+                                      "--start-time",  "2026-02-28T23:59:30"});
     ASSERT_TRUE(parsed.options) << parsed.err;
     const app::AppOptions& o = *parsed.options;
     EXPECT_TRUE(o.headless && o.autoplay && o.offline && o.verbose);
@@ -80,6 +91,7 @@ TEST(CommandLineTest, AGoodLineGivesItsOptions) {
     EXPECT_EQ(o.reportPath, "-");
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.configPath, "/tmp/c.json");
+    EXPECT_EQ(o.startTime, (game::LocalDateTime{2026, 2, 28, 23, 59, 30}.CalendarSeconds()));
     EXPECT_TRUE(parsed.err.empty());
 
     const CommandLine shots = Parse({"--screenshot", "run.png", "--screenshot-every", "30", "--window",
@@ -101,6 +113,7 @@ TEST(CommandLineTest, AGoodLineGivesItsOptions) {
     EXPECT_EQ(bare.options->windowHeight, 960);
     EXPECT_FALSE(bare.options->newcomer);
     EXPECT_FALSE(bare.options->verbose);
+    EXPECT_FALSE(bare.options->startTime);
 }
 
 TEST(CommandLineTest, HelpAndVersionPrintAndExitCleanly) {
