@@ -81,7 +81,6 @@ struct HttpDaemon::Exchange final : HttpExchange {
             MHD_resume_connection(mhd);
         };
     }
-    void SetRoute(const char* name) override { route = name; }
 };
 
 struct HttpDaemonCallbacks {
@@ -297,6 +296,7 @@ bool HttpDaemon::Handle(MHD_Connection* c, const char* url, const char* method, 
             x->connection = static_cast<Connection*>(info->socket_context);
         x->req.method = method;
         x->req.path = url;
+        if (options_.routeOf) x->route = options_.routeOf(x->req.path);
         *requestContext = x;
         ++inFlight_;
         Begin(*x);

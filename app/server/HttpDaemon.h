@@ -26,6 +26,8 @@ struct HttpDaemonOptions {
     int responseSeconds = 60;
     int maxConnections = 4096;
     int maxConnectionsPerAddress = 64;  // 0: no cap
+    // The route's name of a path for the metrics: one of a few fixed texts, never the path itself.
+    const char* (*routeOf)(const std::string& path) = nullptr;
 };
 
 // The HTTP side of the server on libmicrohttpd: event loops on epoll, one per thread, and the limits

@@ -41,8 +41,6 @@ public:
     virtual void Reply(HttpReply reply) = 0;
     // The connection waits, holding no thread, until the returned function is called once.
     virtual DeferredReply Defer() = 0;
-    // The route's name for the access log and the metrics (fixed names, not the raw path).
-    virtual void SetRoute(const char* route) = 0;
 };
 
 }  // namespace server

@@ -74,6 +74,7 @@ bool MorphletServer::Bind(std::string* error) {
     http.responseSeconds = options_.responseSeconds;
     http.maxConnections = options_.maxConnections;
     http.maxConnectionsPerAddress = options_.maxConnectionsPerAddress;
+    http.routeOf = &RouteOf;
     http_ = std::make_unique<HttpDaemon>(
         http, [this](HttpExchange& x) { Dispatch(x); }, *metrics_, accessLog_.get());
     return true;
@@ -122,35 +123,40 @@ void MorphletServer::Stop() {
     stopped_.notify_all();
 }
 
+const char* MorphletServer::RouteOf(const std::string& path) {
+    for (const char* route :
+         {"/api/firebase_analystic", "/remote-config", "/api/cross_promotion", "/metrics"})
+        if (path == route) return route;
+    if (path.rfind("/promotion/", 0) == 0) return "/promotion/";
+    return "other";
+}
+
 void MorphletServer::Dispatch(HttpExchange& x) {
     const HttpRequest& req = x.request();
     const bool get = req.method == "GET" || req.method == "HEAD";
-    auto wrongMethod = [&x](const char* route, const char* allowed) {
-        x.SetRoute(route);
+    auto wrongMethod = [&x](const char* allowed) {
         HttpReply reply = ErrorReply(405, "use " + std::string(allowed));
         reply.headers.emplace_back("Allow", allowed);
         x.Reply(std::move(reply));
     };
     if (req.path == "/api/firebase_analystic") {
-        if (req.method != "POST") return wrongMethod("/api/firebase_analystic", "POST");
-        x.SetRoute("/api/firebase_analystic");
+        if (req.method != "POST") return wrongMethod("POST");
         return RevenueRoute::Handle(x, *committer_);
     }
     if (req.path == "/remote-config") {
-        if (!get) return wrongMethod("/remote-config", "GET, HEAD");
+        if (!get) return wrongMethod("GET, HEAD");
         return remoteConfig_->Handle(x);
     }
     if (req.path == "/api/cross_promotion") {
-        if (!get) return wrongMethod("/api/cross_promotion", "GET, HEAD");
+        if (!get) return wrongMethod("GET, HEAD");
         return promotion_->HandleFeed(x);
     }
     if (req.path.rfind("/promotion/", 0) == 0) {
-        if (!get) return wrongMethod("/promotion/", "GET, HEAD");
+        if (!get) return wrongMethod("GET, HEAD");
         return promotion_->HandleCreative(x, req.path.substr(11));
     }
     if (req.path == "/metrics") {
-        if (!get) return wrongMethod("/metrics", "GET, HEAD");
-        x.SetRoute("/metrics");
+        if (!get) return wrongMethod("GET, HEAD");
         HttpReply reply;
         reply.contentType = "text/plain; version=0.0.4";
         reply.body = metrics_->Text();

@@ -56,6 +56,9 @@ public:
     bool Start();
     void Stop();
 
+    // The name of a path's route in the metrics.
+    static const char* RouteOf(const std::string& path);
+
 private:
     void Dispatch(HttpExchange& exchange);
 

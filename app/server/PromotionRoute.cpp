@@ -36,7 +36,6 @@ const char* PromotionRoute::ContentTypeOf(const std::string& path) {
 }
 
 void PromotionRoute::HandleFeed(HttpExchange& exchange) {
-    exchange.SetRoute("/api/cross_promotion");
     for (const auto& [name, value] : exchange.request().query)
         if (name.size() > ServerLimits::kMaxFieldName || value.size() > ServerLimits::kMaxQueryValue)
             return exchange.Reply(ErrorReply(400, "query too long"));
@@ -44,7 +43,6 @@ void PromotionRoute::HandleFeed(HttpExchange& exchange) {
 }
 
 void PromotionRoute::HandleCreative(HttpExchange& exchange, const std::string& relative) {
-    exchange.SetRoute("/promotion/");
     RootFile file;
     switch (OpenUnderRoot(folder_, relative, ServerLimits::kMaxCreativeBytes, file)) {
         case RootFileOpen::Ok: {

@@ -17,7 +17,6 @@ std::optional<std::string> RemoteConfigRoute::Check(const nlohmann::json& docume
 }
 
 void RemoteConfigRoute::Handle(HttpExchange& exchange) {
-    exchange.SetRoute("/remote-config");
     exchange.Reply(file_.Answer());
 }
 

@@ -74,6 +74,15 @@ TEST_F(ServerLimitsTest, OversizedHeadsAreRefusedBeforeTheirBody) {
     }
     EXPECT_EQ(Rows(), 0u);
     ExpectServed();
+    // The refusals the server itself made are counted under their route (those of the library's
+    // own buffer, the 40 KB cases, are not seen by the server).
+    httplib::Client client("127.0.0.1", maker_->port());
+    const std::string metrics = client.Get("/metrics")->body;
+    for (const char* line :
+         {R"(morphlet_http_requests_total{route="/api/firebase_analystic",status="413"} 2)",
+          R"(morphlet_http_requests_total{route="/api/firebase_analystic",status="431"} 2)",
+          R"(morphlet_http_requests_total{route="/remote-config",status="414"} 1)"})
+        EXPECT_NE(metrics.find(line), std::string::npos) << line << " in\n" << metrics;
 }
 
 // A chunked body announces no length; the connection is dropped once it passes the cap, long
