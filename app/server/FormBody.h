@@ -14,6 +14,9 @@ using FormFields = std::vector<std::pair<std::string, std::string>>;
 // when it breaks the encoding or the limits on field count and lengths.
 std::optional<FormFields> ParseFormBody(std::string_view body, std::string* why);
 
+// The value of one hexadecimal digit, -1 for anything else.
+int HexValue(char c);
+
 // Percent-decoding with '+' as a space; empty on a broken escape.
 std::optional<std::string> DecodeFormText(std::string_view text);
 

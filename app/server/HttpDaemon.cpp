@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "app/server/AccessLog.h"
+#include "app/server/FormBody.h"
 #include "app/server/ServerLimits.h"
 #include "app/server/ServerMetrics.h"
 #include "app/server/ServerReply.h"
@@ -38,13 +39,6 @@ std::string AddressText(const sockaddr* address) {
     else if (address->sa_family == AF_INET6)
         inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr, text, sizeof text);
     return text;
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 }  // namespace
