@@ -34,8 +34,10 @@ std::optional<RevenueRow> RevenueRoute::Validate(const FormFields& fields, std::
         return std::nullopt;
     };
     std::map<std::string, std::string> byName;
-    for (const auto& [name, value] : fields) {
-        if (std::find_if(kFields.begin(), kFields.end(), [&](const char* f) { return name == f; }) ==
+    for (const auto& field : fields) {
+        const std::string& name = field.first;
+        const std::string& value = field.second;
+        if (std::find_if(kFields.begin(), kFields.end(), [&name](const char* f) { return name == f; }) ==
             kFields.end())
             return fail("unknown field " + name);
         if (!Printable(value)) return fail("control characters in " + name);
