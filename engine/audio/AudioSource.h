@@ -12,7 +12,8 @@ class AudioSystem;
 // and any number of one-shots through the engine's AudioSystem; without one installed it
 // keeps its settings and plays nothing (logged once).
 //
-// Muting does not stop or skip plays: they run silently and are heard when unmuted.
+// Muting does not stop or skip plays: they run silently, the main play is heard again when
+// unmuted, and a one-shot keeps the mute (and volume) it started with.
 // Disabling, deactivating or destroying the source stops everything it plays.
 class AudioSource : public Component {
 public:

@@ -13,9 +13,11 @@ using AudioSourceId = uint32_t;
 // calls it on the main thread; the device ends plays on its own when their clip runs out.
 //
 // A source has at most one main play (Play replaces it) and any number of one-shots.
-// Mute and pitch belong to the source and apply to all its plays, current and later;
-// a muted source's plays are still started, silently, so unmuting is heard at once.
-// SetVolume changes the main play; one-shots keep the volume they started with.
+// Pitch belongs to the source and applies to all its plays, current and later. Mute applies to
+// the main play, current and later, and to one-shots started while it holds; a muted source's
+// plays are still started, silently, so unmuting the main play is heard at once.
+// SetVolume and SetMute change the main play; one-shots keep the volume and mute they started
+// with and play to their end.
 // Pause and Resume act on all of a source's plays; a Play while paused starts playing
 // (paused one-shots wait for Resume).
 class IAudioDevice {

@@ -235,7 +235,7 @@ void SdlAudioDevice::Play(engine::AudioSourceId source, const engine::AudioClip&
             warnedPoolFull_ = true;
             return;
         }
-        pool_[size_t(channel - kDedicatedChannels)] = {source, volume};
+        pool_[size_t(channel - kDedicatedChannels)] = {source};
         Mix_Volume(channel, MixVolume(volume, state.mute));
         return;
     }
@@ -282,10 +282,9 @@ void SdlAudioDevice::SetMute(engine::AudioSourceId source, bool mute) {
     if (!open_) return;
     SourceState& state = sources_[source];
     state.mute = mute;
+    // One-shots already sounding keep the mute they started with: the click of the very button
+    // that switches sound off is heard to its end.
     if (state.channel >= 0) Mix_Volume(state.channel, MixVolume(state.volume, mute));
-    for (int i = 0; i < kPoolChannels; ++i)
-        if (pool_[size_t(i)].source == source)
-            Mix_Volume(kDedicatedChannels + i, MixVolume(pool_[size_t(i)].volume, mute));
 }
 
 void SdlAudioDevice::Pause(engine::AudioSourceId source) {

@@ -67,9 +67,9 @@ private:
         uint64_t startTicks = 0;
         float clipSeconds = 0.f;
     };
+    // A one-shot on a pool channel: its volume and mute were fixed when it started.
     struct PoolPlay {
         engine::AudioSourceId source = 0;
-        float volume = 1.f;
     };
     struct ChunkKey {
         const engine::AudioClip* clip;

@@ -1,5 +1,6 @@
 // The engine's audio sources on SDL_mixer: plays, volumes, mutes and stops reach the mixer's
-// channels; clips are converted once; without a sound device the dummy driver takes over.
+// channels (one-shots keep the volume and mute they started with); clips are converted once;
+// without a sound device the dummy driver takes over.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -8,8 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -138,6 +139,34 @@ TEST_F(SdlAudioDeviceTest, WhatIsMixedIsHeardUnlessMuted) {
     };
     EXPECT_GT(mixedPeak(false), 0.1f);
     EXPECT_EQ(mixedPeak(true), 0.f);
+}
+
+// A one-shot keeps the mute it started with: muting its source right after (as switching sound
+// off does after the toggle's click) lets it play to its end, and unmuting does not wake one
+// started silent.
+TEST_F(SdlAudioDeviceTest, AOneShotKeepsTheMuteItStartedWith) {
+    struct Row {
+        const char* name;
+        bool mutedAtStart;
+        bool heard;
+    };
+    for (const Row& row :
+         {Row{"muted after it starts", false, true}, Row{"unmuted after it starts", true, false}}) {
+        SCOPED_TRACE(row.name);
+        const float peak = Peak(Record(
+            [&] {
+                auto* src = GameObject::Create("Fx")->AddComponent<AudioSource>();
+                src->SetMute(row.mutedAtStart);
+                src->PlayOneShot(Tone("click", 0.3f));
+                src->SetMute(!row.mutedAtStart);
+                return std::vector<GameObject*>{src->gameObject()};
+            },
+            350));
+        if (row.heard)
+            EXPECT_GT(peak, 0.1f);
+        else
+            EXPECT_EQ(peak, 0.f);
+    }
 }
 
 TEST_F(SdlAudioDeviceTest, ManyLoudChannelsAtOnceNeverReachFullScale) {
