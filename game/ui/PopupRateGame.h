@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/common/Singleton.h"
+#include "game/ui/InAppReview.h"
 
 namespace game {
 
@@ -37,6 +39,10 @@ public:
     // The back key: closes without a rating (the prompt is not offered again).
     void Dismiss();
 
+    // The store review service's in-app review flow; `actionErorr` runs when it cannot be
+    // prepared. No screen starts it.
+    void ShowReview(std::function<void()> actionErorr) { review_.ShowReview(std::move(actionErorr)); }
+
     // The game's page in the platform store; empty when the settings give no address or no package id.
     static std::string StoreUrl();
 
@@ -44,6 +50,7 @@ private:
     void ShowStars(int filled);
 
     bool isShow_ = false;
+    InAppReview review_;
 };
 
 }  // namespace game

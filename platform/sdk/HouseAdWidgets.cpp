@@ -43,6 +43,18 @@ engine::Text* HouseAdWidgets::Label(const std::string& name, engine::Transform* 
     return label;
 }
 
+engine::Transform* HouseAdWidgets::BottomSheet(engine::Transform* root, float height) {
+    Panel(Stretch("Backdrop", root), engine::Color{0.f, 0.f, 0.f, 0.6f});
+    engine::GameObject* sheet = engine::CreateUIObject("Sheet", root);
+    engine::RectTransform* rect = Rect(sheet);
+    rect->SetAnchors({0.f, 0.f}, {1.f, 0.f});
+    rect->SetPivot({0.5f, 0.f});
+    rect->SetSizeDelta({0.f, height});
+    rect->SetAnchoredPosition({0.f, 0.f});
+    Panel(sheet, engine::Color{0.96f, 0.96f, 0.97f, 1.f});
+    return sheet->transform();
+}
+
 engine::Button* HouseAdWidgets::MakeButton(const std::string& name, engine::Transform* parent,
                                            const std::string& caption, engine::Vector2 anchor,
                                            engine::Vector2 size, engine::Color color) {

@@ -24,6 +24,9 @@ public:
     // Centred on `anchor` (0..1 of the parent), `size` canvas units.
     static engine::Text* Label(const std::string& name, engine::Transform* parent, const std::string& text,
                                int fontSize, engine::Vector2 anchor, engine::Vector2 size);
+    // A dimmed backdrop that takes every press meant for the game, and a light sheet `height` tall
+    // along the bottom; returns the sheet.
+    static engine::Transform* BottomSheet(engine::Transform* root, float height);
     static engine::Button* MakeButton(const std::string& name, engine::Transform* parent,
                                       const std::string& caption, engine::Vector2 anchor,
                                       engine::Vector2 size, engine::Color color);

@@ -9,6 +9,7 @@
 #include "platform/sdk/LocalAttributionSdk.h"
 #include "platform/sdk/LocalNotificationSdk.h"
 #include "platform/sdk/LocalPurchasingSdk.h"
+#include "platform/sdk/LocalStoreReviewSdk.h"
 #include "platform/sdk/api/PlatformSdks.h"
 
 namespace platform {
@@ -25,6 +26,7 @@ LocalSdks::LocalSdks(const LocalSdkOptions& options) {
     remoteConfig_ = std::make_unique<HttpRemoteConfigSdk>(RemoteConfigFromSettings(options.dataDir));
     notifications_ =
         std::make_unique<LocalNotificationSdk>(LocalNotificationOptions{options.dataDir, options.localClock});
+    review_ = std::make_unique<LocalStoreReviewSdk>(LocalReviewOptions{options.dataDir});
 }
 
 RemoteConfigOptions RemoteConfigFromSettings(const std::string& dataDir) {
@@ -46,6 +48,7 @@ LocalSdks::~LocalSdks() {
     if (PlatformSdks::Purchasing() == purchasing_.get()) PlatformSdks::SetPurchasing(nullptr);
     if (PlatformSdks::RemoteConfig() == remoteConfig_.get()) PlatformSdks::SetRemoteConfig(nullptr);
     if (PlatformSdks::Notifications() == notifications_.get()) PlatformSdks::SetNotifications(nullptr);
+    if (PlatformSdks::Review() == review_.get()) PlatformSdks::SetReview(nullptr);
 }
 
 std::unique_ptr<LocalSdks> InstallLocalSdks(const LocalSdkOptions& options) {
@@ -57,6 +60,7 @@ std::unique_ptr<LocalSdks> InstallLocalSdks(const LocalSdkOptions& options) {
     game::PlatformSdks::SetPurchasing(&sdks->purchasing());
     game::PlatformSdks::SetRemoteConfig(&sdks->remoteConfig());
     game::PlatformSdks::SetNotifications(&sdks->notifications());
+    game::PlatformSdks::SetReview(&sdks->review());
     return sdks;
 }
 

@@ -15,6 +15,7 @@ class LocalPurchasingSdk;
 class HttpRemoteConfigSdk;
 struct RemoteConfigOptions;
 class LocalNotificationSdk;
+class LocalStoreReviewSdk;
 
 struct LocalSdkOptions {
     std::string dataDir;  // where the event logs and identifiers are kept
@@ -40,6 +41,7 @@ public:
     LocalPurchasingSdk& purchasing() { return *purchasing_; }
     HttpRemoteConfigSdk& remoteConfig() { return *remoteConfig_; }
     LocalNotificationSdk& notifications() { return *notifications_; }
+    LocalStoreReviewSdk& review() { return *review_; }
 
 private:
     std::unique_ptr<LocalAdMediationSdk> mediation_;
@@ -49,6 +51,7 @@ private:
     std::unique_ptr<LocalPurchasingSdk> purchasing_;
     std::unique_ptr<HttpRemoteConfigSdk> remoteConfig_;
     std::unique_ptr<LocalNotificationSdk> notifications_;
+    std::unique_ptr<LocalStoreReviewSdk> review_;
 };
 
 // Remote configuration from the maker's server (servers.remote_config), cached in the data folder.

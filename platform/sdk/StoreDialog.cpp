@@ -20,18 +20,7 @@ StoreDialog* StoreDialog::Open(const StoreDialogSetup& setup) {
 }
 
 void StoreDialog::Build(const StoreDialogSetup& setup) {
-    engine::Transform* root = transform();
-    // Dims the game and takes every press meant for it.
-    HouseAdWidgets::Panel(HouseAdWidgets::Stretch("Backdrop", root), Color{0.f, 0.f, 0.f, 0.6f});
-
-    engine::GameObject* sheet = engine::CreateUIObject("Sheet", root);
-    auto* rect = sheet->GetComponent<engine::RectTransform>();
-    rect->SetAnchors({0.f, 0.f}, {1.f, 0.f});
-    rect->SetPivot({0.5f, 0.f});
-    rect->SetSizeDelta({0.f, 760.f});
-    rect->SetAnchoredPosition({0.f, 0.f});
-    HouseAdWidgets::Panel(sheet, Color{0.96f, 0.96f, 0.97f, 1.f});
-    engine::Transform* s = sheet->transform();
+    engine::Transform* s = HouseAdWidgets::BottomSheet(transform(), 760.f);
 
     auto dark = [](engine::Text* text) {
         text->color = Color{0.12f, 0.12f, 0.16f, 1.f};

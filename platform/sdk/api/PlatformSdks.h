@@ -9,6 +9,7 @@ class IAnalyticsSdk;
 class IPurchasingSdk;
 class IRemoteConfigSdk;
 class INotificationSdk;
+class IStoreReviewSdk;
 
 // The platform SDKs the game talks to, handed over by the platform at start-up (not owned). Any of
 // them may be absent: the game then logs once where it needs one and does without.
@@ -21,6 +22,7 @@ public:
     static IPurchasingSdk* Purchasing() { return purchasing_; }
     static IRemoteConfigSdk* RemoteConfig() { return remoteConfig_; }
     static INotificationSdk* Notifications() { return notifications_; }
+    static IStoreReviewSdk* Review() { return review_; }
 
     static void SetMediation(IAdMediationSdk* sdk) { mediation_ = sdk; }
     static void SetAppOpenAds(IAppOpenAdsSdk* sdk) { appOpenAds_ = sdk; }
@@ -29,6 +31,7 @@ public:
     static void SetPurchasing(IPurchasingSdk* sdk) { purchasing_ = sdk; }
     static void SetRemoteConfig(IRemoteConfigSdk* sdk) { remoteConfig_ = sdk; }
     static void SetNotifications(INotificationSdk* sdk) { notifications_ = sdk; }
+    static void SetReview(IStoreReviewSdk* sdk) { review_ = sdk; }
     static void Clear() {
         mediation_ = nullptr;
         appOpenAds_ = nullptr;
@@ -37,6 +40,7 @@ public:
         purchasing_ = nullptr;
         remoteConfig_ = nullptr;
         notifications_ = nullptr;
+        review_ = nullptr;
     }
 
 private:
@@ -48,6 +52,7 @@ private:
     static inline IPurchasingSdk* purchasing_ = nullptr;
     static inline IRemoteConfigSdk* remoteConfig_ = nullptr;
     static inline INotificationSdk* notifications_ = nullptr;
+    static inline IStoreReviewSdk* review_ = nullptr;
 };
 
 }  // namespace game
