@@ -364,8 +364,8 @@ bool App::PrepareReplay() {
         return false;
     }
     if (!replay->complete)
-        std::fprintf(stderr, "morphlet: %s: %s; playing its %zu whole frames\n", options_.replayPath.c_str(),
-                     replay->problem.c_str(), replay->frames.size());
+        std::fprintf(stderr, "morphlet: %s: %s; playing its %lld whole frames\n", options_.replayPath.c_str(),
+                     replay->problem.c_str(), static_cast<long long>(replay->frameCount));
     if (replay->frames.empty()) {
         Refuse(fmt::format("{} holds no frame to play", options_.replayPath));
         return false;

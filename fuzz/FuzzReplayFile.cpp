@@ -17,14 +17,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         for (const app::ReplayEvent& e : frame.events)
             text += app::ReplayFile::EventText(e);
-        text += "f " + app::ReplayFile::Exact(frame.dt) + "\n";
+        text += frame.repeat > 1
+                    ? "r " + std::to_string(frame.repeat) + " " + app::ReplayFile::Exact(frame.dt) + "\n"
+                    : "f " + app::ReplayFile::Exact(frame.dt) + "\n";
         if (frame.checkpoint) text += app::ReplayFile::CheckpointText(*frame.checkpoint);
     }
     text += "end\n";
     const auto again = app::ReplayFile::Parse(text, &why);
-    if (!again || again->frames.size() != replay->frames.size() || !again->complete) __builtin_trap();
+    if (!again || again->frames.size() != replay->frames.size() || again->frameCount != replay->frameCount ||
+        !again->complete)
+        __builtin_trap();
     for (size_t i = 0; i < again->frames.size(); ++i)
         if (again->frames[i].dt != replay->frames[i].dt ||
+            again->frames[i].repeat != replay->frames[i].repeat ||
             again->frames[i].events.size() != replay->frames[i].events.size())
             __builtin_trap();
     return 0;

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kMaxFingerId = 1 << 20;
 constexpr int kMaxScreen = 1 << 15;
-constexpr int64_t kMaxRun = 1 << 24;
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
@@ -223,17 +222,21 @@ std::optional<Replay> ReplayFile::Parse(std::string_view text, std::string* erro
             int64_t count = 1;
             double dt = 0;
             ok = w.size() == (w[0] == "f" ? 2u : 3u) &&
-                 (w[0] == "f" || Whole(w[1], count, int64_t(1), kMaxRun)) && ExactReal(w.back(), dt) &&
-                 dt >= 0 && dt <= 1;
+                 (w[0] == "f" || Whole(w[1], count, int64_t(1), ReplayFile::kMaxFrames)) &&
+                 ExactReal(w.back(), dt) && dt >= 0 && dt <= 1;
             if (ok && w[0] == "r" && !events.empty()) ok = false;
-            for (int64_t n = 0; ok && n < count; ++n) {
+            if (ok && replay.frameCount + count > ReplayFile::kMaxFrames) ok = false;
+            if (ok) {
+                // A run stays one entry: a short line must not make millions of frames in memory.
                 ReplayFrame f;
                 f.dt = float(dt);
+                f.repeat = count;
                 f.screenWidth = width;
                 f.screenHeight = height;
                 f.events = std::move(events);
                 events.clear();
                 replay.frames.push_back(std::move(f));
+                replay.frameCount += count;
             }
         } else if (ok && w[0] == "s") {
             ok = w.size() == 3 && Whole(w[1], width, 1, kMaxScreen) && Whole(w[2], height, 1, kMaxScreen);

@@ -41,11 +41,13 @@ struct ReplayCheckpoint {
     std::string FirstDifference(const ReplayCheckpoint& recorded) const;
 };
 
+// One frame, or a run of `repeat` frames alike (same delta time and screen, no input).
 struct ReplayFrame {
     float dt = 0;
+    int64_t repeat = 1;
     int screenWidth = 0, screenHeight = 0;  // the screen during the frame
     std::vector<ReplayEvent> events;
-    std::optional<ReplayCheckpoint> checkpoint;  // taken after the frame
+    std::optional<ReplayCheckpoint> checkpoint;  // taken after the frame (the run's last)
 };
 
 // A whole replay as read back. `complete` is false when the file stopped early (a crash during
@@ -53,6 +55,7 @@ struct ReplayFrame {
 struct Replay {
     ReplayHeader header;
     std::vector<ReplayFrame> frames;
+    int64_t frameCount = 0;  // frames in all, runs counted out
     bool complete = false;
     std::string problem;
 };
@@ -67,6 +70,8 @@ class ReplayFile {
 public:
     // Past this a recording stops growing and a file is not read.
     static constexpr size_t kMaxBytes = 32u << 20;
+    // Frames a replay may hold in all (about 100 days at 60 a second): runs stay short of overflow.
+    static constexpr int64_t kMaxFrames = int64_t(1) << 29;
 
     // Parses a replay; nullopt with the reason when even the header cannot be read.
     static std::optional<Replay> Parse(std::string_view text, std::string* error);

@@ -40,6 +40,9 @@ bool ReplayPlayer::AfterFrame() {
     if (next_ >= replay_.frames.size()) return true;
     const ReplayFrame& frame = replay_.frames[next_];
     lastFrame_ = engine::Time::frameCount;
+    ++played_;
+    if (++repeated_ < frame.repeat) return false;
+    repeated_ = 0;
     ++next_;
     if (frame.checkpoint) {
         const ReplayCheckpoint now = ReplayState::Capture(lastFrame_);

@@ -32,7 +32,7 @@ public:
     bool diverged() const { return !difference_.empty(); }
     // "frame N: gold is X, recorded Y", or empty.
     const std::string& difference() const { return difference_; }
-    int64_t framesPlayed() const { return next_; }
+    int64_t framesPlayed() const { return played_; }
     int checkpointsMatched() const { return matched_; }
     const Replay& replay() const { return replay_; }
 
@@ -40,7 +40,9 @@ private:
     Replay replay_;
     std::map<int64_t, std::string> screenshots_;
     std::unique_ptr<ReplayInput> input_;
-    size_t next_ = 0;  // the frame about to run, or just run before AfterFrame
+    size_t next_ = 0;       // the entry about to run, or just run before AfterFrame
+    int64_t repeated_ = 0;  // frames of that entry's run already played
+    int64_t played_ = 0;
     int matched_ = 0;
     std::string difference_;
     int64_t lastFrame_ = 0;

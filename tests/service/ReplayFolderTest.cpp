@@ -35,10 +35,16 @@ TEST(ReplayFolderTest, SavedCopyIsAWholeReplayOfTheSessionSoFar) {
     const auto saved = app::ReplayFile::Read(recorder.lastSaved(), &why);
     ASSERT_TRUE(saved) << why;
     EXPECT_TRUE(saved->complete) << saved->problem;
-    ASSERT_EQ(saved->frames.size(), 400u);
-    EXPECT_EQ(saved->frames[6].dt, 0.02f);
-    EXPECT_EQ(saved->frames[7].dt, 1.f / 60.f);
-    EXPECT_TRUE(saved->frames[359].checkpoint.has_value());
+    ASSERT_EQ(saved->frameCount, 400);
+    // Six quiet frames make one run; every seventh frame is longer.
+    ASSERT_GE(saved->frames.size(), 3u);
+    EXPECT_EQ(saved->frames[0].repeat, 6);
+    EXPECT_EQ(saved->frames[1].dt, 0.02f);
+    EXPECT_EQ(saved->frames[2].dt, 1.f / 60.f);
+    int checkpoints = 0;
+    for (const app::ReplayFrame& f : saved->frames)
+        checkpoints += f.checkpoint.has_value();
+    EXPECT_EQ(checkpoints, 2);  // frames 180 and 360
     // The session goes on recording into its own file.
     engine::Time::frameCount = 401;
     recorder.FrameSeconds(1.f / 60.f);
@@ -47,7 +53,7 @@ TEST(ReplayFolderTest, SavedCopyIsAWholeReplayOfTheSessionSoFar) {
     const auto whole = app::ReplayFile::Read(folder + "/session-1.replay", &why);
     ASSERT_TRUE(whole) << why;
     EXPECT_TRUE(whole->complete);
-    EXPECT_EQ(whole->frames.size(), 401u);
+    EXPECT_EQ(whole->frameCount, 401);
     engine::Time::frameCount = 0;
 }
 
