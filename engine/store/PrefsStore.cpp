@@ -486,24 +486,53 @@ void PrefsStore::ReloadAll() {
         Debug::LogError("PlayerPrefs: could not re-read the store: " + failure.reason);
 }
 
+namespace {
+// The savepoint of the group opened at `depth` (1: the first inner group).
+std::string SavepointSql(const char* verb, int depth) {
+    return fmt::format("{} group_{}", verb, depth);
+}
+}  // namespace
+
 bool PrefsStore::Begin() {
     EnsureOpen();
     if (!db_ || unsaved_) return false;  // nothing could reach the file together
-    if (batchDepth_++ > 0) return !batchFailed_;
+    if (batchDepth_ > 0) {
+        if (batchFailed_) return false;  // the group has failed; nothing more joins it
+        // An inner group is a savepoint: abandoning it takes back its own sets only.
+        const int rc =
+            sqlite3_exec(db_, SavepointSql("SAVEPOINT", batchDepth_).c_str(), nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            Debug::LogError(
+                fmt::format("PlayerPrefs: could not begin an inner group of changes: {} (code {})",
+                            sqlite3_errmsg(db_), rc));
+            return false;
+        }
+        ++batchDepth_;
+        return true;
+    }
     batchFailed_ = false;
     const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        batchDepth_ = 0;
         Debug::LogError(fmt::format("PlayerPrefs: could not begin a group of changes: {} (code {})",
                                     sqlite3_errmsg(db_), rc));
         return false;
     }
+    batchDepth_ = 1;
     return true;
 }
 
 bool PrefsStore::Commit() {
     if (batchDepth_ == 0) return false;
-    if (--batchDepth_ > 0) return !batchFailed_;
+    if (batchDepth_ > 1) {
+        --batchDepth_;
+        if (batchFailed_) return false;
+        const int rc =
+            sqlite3_exec(db_, SavepointSql("RELEASE", batchDepth_).c_str(), nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) return true;
+        ReportWriteFailure("end an inner group of changes", rc);
+        return false;
+    }
+    batchDepth_ = 0;
     if (batchFailed_) {
         batchFailed_ = false;
         ReloadAll();
@@ -521,6 +550,19 @@ bool PrefsStore::Commit() {
 
 void PrefsStore::Rollback() {
     if (batchDepth_ == 0) return;
+    if (batchDepth_ > 1) {
+        --batchDepth_;
+        // A failed group has already been rolled back whole; its outer commit reports that.
+        if (!batchFailed_ && db_ && !sqlite3_get_autocommit(db_)) {
+            const std::string to = SavepointSql("ROLLBACK TO", batchDepth_);
+            const std::string release = SavepointSql("RELEASE", batchDepth_);
+            int rc = sqlite3_exec(db_, to.c_str(), nullptr, nullptr, nullptr);
+            if (rc == SQLITE_OK) rc = sqlite3_exec(db_, release.c_str(), nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK) ReportWriteFailure("abandon an inner group of changes", rc);
+        }
+        ReloadAll();
+        return;
+    }
     batchDepth_ = 0;
     batchFailed_ = false;
     if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);

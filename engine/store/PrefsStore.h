@@ -53,8 +53,9 @@ public:
     void Save() {}
 
     // Sets between Begin and Commit reach the file together or not at all: a crash or a failed
-    // commit leaves every one of them unwritten. Nested pairs join the outermost; Rollback (or a
-    // failed write inside) abandons the whole group and the copy is read again from the file.
+    // commit leaves every one of them unwritten. A nested pair is a savepoint inside the outermost:
+    // its Commit keeps its sets for the outer one to write, its Rollback takes back only its own.
+    // A failed write inside abandons the whole group. After a rollback the copy is read again.
     bool Begin();
     bool Commit();
     void Rollback();

@@ -64,6 +64,28 @@ TEST_F(PrefsTransactionTest, NestedGroupsJoinTheOutermost) {
     EXPECT_EQ(Reopened("b"), 2);
 }
 
+// An inner group given up takes back its own sets only; the outer one stays a group and commits.
+TEST_F(PrefsTransactionTest, AnAbandonedInnerGroupTakesBackOnlyItsOwnSets) {
+    store.SetInt("GOLD", 5);
+    PrefsTransaction outer(store);
+    store.SetInt("GOLD", 1005);
+    {
+        PrefsTransaction inner(store);
+        ASSERT_TRUE(inner.IsOpen());
+        store.SetInt("IapTransaction_1", 1);
+        store.SetInt("GOLD", 2005);
+    }
+    EXPECT_EQ(store.GetInt("GOLD"), 1005);
+    EXPECT_FALSE(store.HasKey("IapTransaction_1"));
+    store.SetInt("IapTransaction_2", 1);
+    EXPECT_EQ(Reopened("IapTransaction_2"), -1);  // still waiting for the outer commit
+    EXPECT_EQ(Reopened("GOLD"), 5);
+    EXPECT_TRUE(outer.Commit());
+    EXPECT_EQ(Reopened("GOLD"), 1005);
+    EXPECT_EQ(Reopened("IapTransaction_1"), -1);
+    EXPECT_EQ(Reopened("IapTransaction_2"), 1);
+}
+
 TEST_F(PrefsTransactionTest, AFailedSetInsideFailsTheWholeGroup) {
     store.SetInt("GOLD", 5);
     engine::Debug::StartCapture();
