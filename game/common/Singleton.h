@@ -34,7 +34,10 @@ public:
         }
         OnAwake();
     }
-    void OnDestroy() override { _instantiated = false; }
+    // Only the instance's own end forgets it: a duplicate that destroyed itself leaves it found.
+    void OnDestroy() override {
+        if (_instance.Get() == static_cast<T*>(this)) _instantiated = false;
+    }
 
     virtual void OnAwake() {}
     virtual void Init() {}

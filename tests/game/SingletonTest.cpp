@@ -50,6 +50,19 @@ TEST_F(SingletonTest, ASecondObjectDestroysItselfWhenCreated) {
     EXPECT_EQ(PlacedSingleton::Instance(), first.Get());
 }
 
+// The duplicate's end is not the instance's: the live one still reads as found.
+TEST_F(SingletonTest, ADuplicateThatDestroysItselfLeavesTheInstanceFound) {
+    auto* first = engine::GameObject::Create("First")->AddComponent<PlacedSingleton>();
+    ASSERT_EQ(PlacedSingleton::Instance(), first);
+    engine::GameObject::Create("Second")->AddComponent<PlacedSingleton>();
+    Tick();
+    EXPECT_TRUE(PlacedSingleton::Instantiated());
+    EXPECT_EQ(PlacedSingleton::Instance(), first);
+
+    engine::Object::DestroyImmediate(first->gameObject());
+    EXPECT_FALSE(PlacedSingleton::Instantiated());
+}
+
 TEST_F(SingletonTest, OfTwoCreatedTogetherExactlyOneSurvives) {
     // Built inside one scene, both wake together and see each other.
     engine::SceneManager::RegisterScene(0, "Two", [](engine::Scene&) {
