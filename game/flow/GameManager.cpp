@@ -320,7 +320,8 @@ void GameManager::IncreaseLevel(const std::shared_ptr<game::DataLevel>& record) 
             // The tutorial's own scene, computed directly: asking GetCurrentLevelBuildIndex here
             // would advance the record again for a level below its run and never return.
             const int index = tutorialStartIndex + record->Level() - 1;
-            if (tutorialStartIndex <= 0 || index + 1 == levelStartIndex) {
+            // Past the last tutorial scene as well: a stored record may be beyond it.
+            if (tutorialStartIndex <= 0 || index + 1 >= levelStartIndex) {
                 record->SetLevel(1);
                 record->SetLevelType(LevelType::NormalLevel);
             } else {

@@ -143,6 +143,8 @@ TEST_F(LevelProgressionTest, TutorialAndBonusRecordsLoadTheirScenesAndAdvanceInt
          DataLevel{2, LevelType::Tutorial, 5, false}, 3},
         {"a tutorial without tutorial scenes is normal level 1 before its first load", 1, LevelType::Tutorial,
          0, 5, DataLevel{2, LevelType::NormalLevel, 6, false}, 6},
+        {"tutorial 2 stored past the last tutorial scene goes on as normal level 1", 2, LevelType::Tutorial, 3,
+         4, DataLevel{1, LevelType::NormalLevel, 5, false}, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
