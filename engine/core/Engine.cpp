@@ -332,7 +332,6 @@ void Engine::Reparent(GameObject* go, GameObject* newParent) {
         scene->roots_.push_back(go);
     if (scene != go->scene_) SetSceneOfTree(go, scene);
     ++hierarchyVersion_;
-    PropagateActive(go);
 }
 
 // Stops the object's coroutines and sends OnDisable to each component that had OnEnable.

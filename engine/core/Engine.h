@@ -95,6 +95,7 @@ public:
     void MarkDontDestroyOnLoad(Object* o);
     Scene* TargetSceneForNewObject();
     void AddRoot(GameObject* go, Scene* scene);
+    // Moves go in the hierarchy; the caller then settles its pose and propagates activation.
     void Reparent(GameObject* go, GameObject* newParent);
     std::vector<GameObject*>& SiblingList(GameObject* go);
     void NotifyHierarchyOrderChanged() { ++hierarchyVersion_; }

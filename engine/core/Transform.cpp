@@ -174,6 +174,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         }
     }
     MarkChanged();
+    // Activation hooks last: they see the pose the move ends with.
+    Engine::Current().PropagateActive(go);
     OnTransformParentChanged();
 }
 

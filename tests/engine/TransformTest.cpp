@@ -325,6 +325,45 @@ TEST(TransformCacheTest, PosesFollowEveryEditAndReparenting) {
     EXPECT_VEC_NEAR(d->InverseTransformPoint(d->position()), Vector3::zero());
 }
 
+// The activation hooks a reparenting runs see the pose it ends with, whether the world pose stays
+// or the local one does.
+class PoseProbe : public Component {
+public:
+    std::vector<std::pair<Vector3, Quaternion>> seen;
+    void OnEnable() override { seen.emplace_back(transform()->position(), transform()->rotation()); }
+    void OnDisable() override { seen.emplace_back(transform()->position(), transform()->rotation()); }
+};
+
+TEST(TransformCacheTest, ActivationHooksOfAReparentingSeeItsFinalPose) {
+    for (bool worldPositionStays : {true, false}) {
+        SCOPED_TRACE(worldPositionStays ? "world pose stays" : "local pose stays");
+        Engine engine;
+        Transform* active = GameObject::Create("Active")->transform();
+        Transform* inactive = GameObject::Create("Inactive")->transform();
+        active->SetPosition({5, 0, 0});
+        active->SetRotation(Quaternion::Euler(0, 90, 0));
+        inactive->SetPosition({0, 0, 3});
+        inactive->SetRotation(Quaternion::Euler(0, -30, 0));
+        inactive->gameObject()->SetActive(false);
+        Transform* c = GameObject::Create("C", active)->transform();
+        c->SetLocalPosition({0, 0, 1});
+        c->SetLocalRotation(Quaternion::Euler(10, 0, 0));
+        auto* probe = c->gameObject()->AddComponent<PoseProbe>();
+        probe->seen.clear();
+        (void)c->position();  // cached before the move
+
+        c->SetParent(inactive, worldPositionStays);  // OnDisable
+        c->SetParent(active, worldPositionStays);    // OnEnable
+        ASSERT_EQ(probe->seen.size(), 2u);
+        EXPECT_VEC_NEAR(probe->seen[1].first, c->position());
+        EXPECT_NEAR(Quaternion::Angle(probe->seen[1].second, c->rotation()), 0.f, 0.01f);
+        c->SetParent(inactive, worldPositionStays);
+        ASSERT_EQ(probe->seen.size(), 3u);
+        EXPECT_VEC_NEAR(probe->seen[2].first, c->position());
+        EXPECT_NEAR(Quaternion::Angle(probe->seen[2].second, c->rotation()), 0.f, 0.01f);
+    }
+}
+
 // A change stamps only what was read since its last stamp; whatever is read afterwards still sees every
 // change above it, however deep and whether it was read in between or not.
 TEST(TransformCacheTest, StampsAndPosesSeeEveryChangeAbove) {
