@@ -536,9 +536,9 @@ engine::Coroutine MorphletController::DelayRevive(float timeFx, float time) {
 }
 
 engine::Coroutine MorphletController::DelayTrapWhenRevive(float time) {
-    isHitTrapLoot_ = true;
+    isReviveImmune_ = true;
     co_await engine::WaitForSeconds{time};
-    isHitTrapLoot_ = false;
+    isReviveImmune_ = false;
 }
 
 // ---------------------------------------------------------------- victory

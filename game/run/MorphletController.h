@@ -73,7 +73,9 @@ public:
     void SetIsMoveInTrap(bool v) { isMoveInTrap_ = v; }
     bool IsExitTrap() const { return isExitTrap_; }
     void SetIsExitTrap(bool v) { isExitTrap_ = v; }
-    bool IsHitTrapLoot() const { return isHitTrapLoot_; }
+    // Immune to banana, puddle and wind: while one of them acts, or just after a revive. The two
+    // are kept apart so that leaving a hazard does not end the revive's immunity.
+    bool IsHitTrapLoot() const { return isHitTrapLoot_ || isReviveImmune_; }
     void SetIsHitTrapLoot(bool v) { isHitTrapLoot_ = v; }
     engine::Vector3 PositionRevive() const { return positionRevive_; }
     void SetPositionRevive(engine::Vector3 p) { positionRevive_ = p; }
@@ -205,7 +207,8 @@ protected:
 private:
     bool isMoveInTrap_ = false;
     bool isExitTrap_ = false;
-    bool isHitTrapLoot_ = false;
+    bool isHitTrapLoot_ = false;  // a hazard acts
+    bool isReviveImmune_ = false;
     engine::Vector3 positionRevive_;
     bool isBonusTime_ = false;
     bool canCollisionWithBot_ = false;

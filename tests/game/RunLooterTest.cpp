@@ -117,6 +117,24 @@ TEST_F(RunLooterTest, AHazardHoldsTheRunnerOnceUntilItIsLeft) {
     }
 }
 
+// The immunity after a revive lasts its 2.5 s: leaving a hazard within them does not end it.
+TEST_F(RunLooterTest, LeavingAHazardDuringTheReviveImmunityKeepsIt) {
+    runner_->SetCharacterWhenRevice(runner_->transform()->position());
+    TickSeconds(1.f);
+    Touch("Banana");
+    EXPECT_NE(runner_->FSM().CurrentState(), game::MorphletState::Trap);
+    Leave("Banana");
+    EXPECT_TRUE(runner_->IsHitTrapLoot());
+    TickSeconds(1.f);
+    Touch("Puddle");
+    EXPECT_NE(runner_->FSM().CurrentState(), game::MorphletState::Trap);
+    Leave("Puddle");
+    TickSeconds(0.6f);
+    EXPECT_FALSE(runner_->IsHitTrapLoot());
+    Touch("Wind");  // the immunity is over
+    EXPECT_EQ(runner_->FSM().CurrentState(), game::MorphletState::Trap);
+}
+
 TEST_F(RunLooterTest, ACoinCountsOnceAndGoesAfterItsEffect) {
     engine::GameObject* coin = game::content::BuildCoin(nullptr, 0.f, 3.f);
     engine::Handle<engine::GameObject> coinHandle = coin;
