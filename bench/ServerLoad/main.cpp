@@ -324,7 +324,7 @@ void SlowClients(const Setup& s) {
     std::printf("2. 1 000 clients dripping a byte a second (each from its own loopback address)\n");
     auto server = StartServer(s, "slow", 0);
     if (!server) return;
-    auto quiet = Probe(server->port(), 100);
+    auto quiet = Probe(server->port(), 300);
     double before[3] = {quiet[quiet.size() / 2], quiet[quiet.size() * 99 / 100], quiet.back()};
     Drippers drippers(server->port(), 1000);
     std::this_thread::sleep_for(std::chrono::seconds(2));
@@ -334,10 +334,12 @@ void SlowClients(const Setup& s) {
                 before[1], before[2]);
     std::printf("  %-34s p50 %6.2f ms   p99 %6.2f ms   max %6.2f ms\n", "with 1 000 drippers", during[0],
                 during[1], during[2]);
+    // However noisy the machine, no plain request can have been held up by the drippers for longer
+    // than it took in all: the worst answer bounds the worst delay.
     std::printf(
-        "  %-34s %d open at the end, %d cut at their deadline and opened again; delay at p99 %.2f ms, "
-        "worst %.2f ms\n",
-        "", drippers.open(), drippers.cut(), during[1] - before[1], during[2] - before[0]);
+        "  %-34s %d open at the end, %d cut at their deadline and opened again;\n"
+        "  %-34s delay at p50 %.2f ms, at p99 %.2f ms; no request took over %.2f ms in all\n",
+        "", drippers.open(), drippers.cut(), "", during[0] - before[0], during[1] - before[1], during[2]);
 }
 
 void HugeUpload(const Setup& s) {
