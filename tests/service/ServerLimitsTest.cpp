@@ -136,7 +136,8 @@ TEST_F(ServerLimitsTest, AnIdleKeptAliveConnectionIsClosed) {
     EXPECT_TRUE(raw.closed());
 }
 
-// One address holds a few connections at most; another address is not held back by it.
+// One address holds a few connections at most; past that a new one is closed at once, while another
+// address is served.
 TEST_F(ServerLimitsTest, ConnectionsPerAddressAreCapped) {
     server::ServerOptions o;
     o.maxConnectionsPerAddress = 3;
@@ -154,6 +155,30 @@ TEST_F(ServerLimitsTest, ConnectionsPerAddressAreCapped) {
     RawClient other(maker_->port(), "127.0.0.4");
     ASSERT_TRUE(other.Send("GET /remote-config HTTP/1.1\r\nHost: x\r\n\r\n"));
     EXPECT_EQ(RawClient::Status(other.ReadAnswer()), 404);
+}
+
+// At the cap in all the server takes no more connections: a new one waits in the listen backlog,
+// unanswered, until one of those held closes.
+TEST_F(ServerLimitsTest, PastTheCapInAllANewConnectionWaitsItsTurn) {
+    server::ServerOptions o;
+    o.maxConnections = 3;
+    o.threads = 1;  // the cap is shared out between event loops
+    Start(o);
+    std::vector<std::unique_ptr<RawClient>> held;
+    for (const char* from : {"127.0.0.5", "127.0.0.6", "127.0.0.7"}) {
+        held.push_back(std::make_unique<RawClient>(maker_->port(), from));
+        ASSERT_TRUE(held.back()->Send("GET /remote-config HTTP/1.1\r\nHost: x\r\n\r\n"));
+        EXPECT_EQ(RawClient::Status(held.back()->ReadAnswer()), 404);
+    }
+    RawClient waiting(maker_->port(), "127.0.0.8", 500);
+    ASSERT_TRUE(waiting.Send("GET /remote-config HTTP/1.1\r\nHost: x\r\n\r\n"));
+    EXPECT_EQ(waiting.ReadHead(), "");
+    EXPECT_FALSE(waiting.closed());
+    held.pop_back();
+    std::string answer;
+    for (int i = 0; i < 20 && answer.empty(); ++i)
+        answer = waiting.ReadAnswer();
+    EXPECT_EQ(RawClient::Status(answer), 404) << answer;
 }
 
 // Kept alive, one connection carries request after request, each answered whole.
