@@ -106,6 +106,7 @@ void SdlAudioDevice::Close() {
         for (auto& [key, c] : chunks_)
             Mix_FreeChunk(c->chunk);  // abuf belongs to c->pcm
         chunks_.clear();
+        chunkBytes_ = 0;
         Mix_CloseAudio();
     }
     if (audioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -171,7 +172,10 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const engine::AudioClip& clip, float pitch) 
     float rate = std::clamp(std::fabs(pitch), 0.05f, 3.f);
     ChunkKey key{&clip, clip.data().data(), clip.data().size(), int(std::lround(rate * 100.f))};
     auto it = chunks_.find(key);
-    if (it != chunks_.end()) return it->second->chunk;
+    if (it != chunks_.end()) {
+        it->second->lastUsed = ++chunkUses_;
+        return it->second->chunk;
+    }
     if (clip.data().empty() || clip.frequency() <= 0) return nullptr;
 
     // Playing a clip faster is reading it as if it had been recorded at a higher rate.
@@ -198,8 +202,32 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const engine::AudioClip& clip, float pitch) 
     out->chunk = Mix_QuickLoad_RAW(out->pcm.data(), Uint32(out->pcm.size()));
     if (!out->chunk) return nullptr;
     Mix_Chunk* chunk = out->chunk;
+    out->lastUsed = ++chunkUses_;
+    chunkBytes_ += out->pcm.size();
     chunks_.emplace(key, std::move(out));
+    TrimChunks(chunk);
     return chunk;
+}
+
+bool SdlAudioDevice::ChunkInUse(const Mix_Chunk* chunk) const {
+    const int channels = kDedicatedChannels + kPoolChannels;
+    for (int c = 0; c < channels; ++c)
+        if (Mix_GetChunk(c) == chunk && (Mix_Playing(c) || Mix_Paused(c))) return true;
+    return false;
+}
+
+void SdlAudioDevice::TrimChunks(const Mix_Chunk* keep) {
+    while (chunkBytes_ > kConvertedBudgetBytes) {
+        auto oldest = chunks_.end();
+        for (auto it = chunks_.begin(); it != chunks_.end(); ++it) {
+            if (it->second->chunk == keep || ChunkInUse(it->second->chunk)) continue;
+            if (oldest == chunks_.end() || it->second->lastUsed < oldest->second->lastUsed) oldest = it;
+        }
+        if (oldest == chunks_.end()) return;  // all of it is playing: over budget until something ends
+        chunkBytes_ -= oldest->second->pcm.size();
+        Mix_FreeChunk(oldest->second->chunk);
+        chunks_.erase(oldest);
+    }
 }
 
 int SdlAudioDevice::DedicatedChannel(engine::AudioSourceId source, SourceState& state) {

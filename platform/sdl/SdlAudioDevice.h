@@ -17,13 +17,16 @@ namespace platform {
 
 // The engine's audio sources on SDL_mixer. Each source's main play gets a channel of its own
 // (music, footsteps, the dedicated effect channels); one-shots share a pool of channels.
-// Clips are converted to the device format once per clip and pitch. The mixer sums in float, so
+// Clips are converted to the device format once per clip and pitch, and kept while their memory
+// stays within kConvertedBudgetBytes: past it, the longest-unplayed conversions that nothing is
+// playing go (a long session hears every tune, and each costs megabytes). The mixer sums in float, so
 // loud moments do not wrap or clip on the way; the master limiter then brings the sum under full
 // scale before it reaches the sound card.
 class SdlAudioDevice : public engine::IAudioDevice {
 public:
     static constexpr int kDedicatedChannels = 32;
     static constexpr int kPoolChannels = 32;
+    static constexpr size_t kConvertedBudgetBytes = 12u << 20;
 
     SdlAudioDevice() = default;
     ~SdlAudioDevice() override;
@@ -50,6 +53,7 @@ public:
     // For tests: is anything of the source's audible or silent play still running?
     bool IsChannelPlaying(engine::AudioSourceId source) const;
     int convertedClipCount() const { return int(chunks_.size()); }
+    size_t convertedBytes() const { return chunkBytes_; }
     // The mixer volume (0..128) of the source's main channel, or -1 without one.
     int ChannelVolume(engine::AudioSourceId source) const;
     // Loudest sample the mixer summed (before the limiter) and the loudest that left it, from the
@@ -81,6 +85,7 @@ private:
     struct Chunk {
         std::vector<uint8_t> pcm;
         Mix_Chunk* chunk = nullptr;
+        uint64_t lastUsed = 0;
     };
 
     bool TryOpen();
@@ -88,6 +93,9 @@ private:
     void LimitMix(uint8_t* stream, int bytes);
     static constexpr size_t kScratchSamples = 4096;
     Mix_Chunk* ChunkFor(const engine::AudioClip& clip, float pitch);
+    // Frees least recently used conversions that no channel plays until the budget holds again.
+    void TrimChunks(const Mix_Chunk* keep);
+    bool ChunkInUse(const Mix_Chunk* chunk) const;
     int DedicatedChannel(engine::AudioSourceId source, SourceState& state);
     static int MixVolume(float volume, bool mute);
     void ApplyToPool(engine::AudioSourceId source, void (*fn)(int channel));
@@ -103,6 +111,8 @@ private:
     std::vector<engine::AudioSourceId> channelOwner_;  // dedicated channels: their source, 0 when free
     std::vector<PoolPlay> pool_;                       // index = channel - kDedicatedChannels
     std::map<ChunkKey, std::unique_ptr<Chunk>> chunks_;
+    size_t chunkBytes_ = 0;
+    uint64_t chunkUses_ = 0;
     // Touched on the audio thread only while the device is open.
     std::unique_ptr<engine::MasterLimiter> limiter_;
     std::vector<float> scratch_;

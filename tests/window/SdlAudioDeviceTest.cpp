@@ -126,6 +126,33 @@ TEST_F(SdlAudioDeviceTest, SourcesPlayOnTheirOwnChannelsWithVolumeMuteAndStop) {
     audio->SetDevice(nullptr);
 }
 
+// A long session hears every tune once; their conversions (megabytes each) must not pile up, and
+// what is playing is never taken from under the mixer.
+TEST_F(SdlAudioDeviceTest, ConvertedClipsStayWithinTheirBudgetWithoutStoppingWhatPlays) {
+    ASSERT_TRUE(OpenWith("dummy"));
+    audio->SetDevice(&device);
+    AudioClipPtr music = Tone("music", 10.f);
+    auto* bg = GameObject::Create("Music")->AddComponent<AudioSource>(music);
+    bg->SetLoop(true);
+    bg->Play();
+    std::vector<AudioClipPtr> tunes;
+    auto* player = GameObject::Create("Tunes")->AddComponent<AudioSource>();
+    for (int i = 0; i < 12; ++i) {
+        tunes.push_back(Tone("tune", 6.f));
+        player->SetClip(tunes.back());
+        player->Play();
+        player->Stop();
+        EXPECT_LE(device.convertedBytes(), platform::SdlAudioDevice::kConvertedBudgetBytes + (8u << 20));
+    }
+    EXPECT_LE(device.convertedBytes(), platform::SdlAudioDevice::kConvertedBudgetBytes);
+    EXPECT_TRUE(device.IsChannelPlaying(bg->id()));
+    // The music's conversion is still the one it plays: playing it again converts nothing new.
+    const int converted = device.convertedClipCount();
+    bg->Play();
+    EXPECT_EQ(device.convertedClipCount(), converted);
+    audio->SetDevice(nullptr);
+}
+
 TEST_F(SdlAudioDeviceTest, WhatIsMixedIsHeardUnlessMuted) {
     auto mixedPeak = [&](bool mute) {
         return Peak(Record(
