@@ -368,7 +368,7 @@ void PhysicsWorld::Rebuild(Collider* c) {
         c->object_ = std::move(o);
         c->role_ = Collider::Role::Static;
         c->slot_ = statics_.size();
-        statics_.push_back({c, t, t->changeStamp()});
+        statics_.push_back({c, t->changeStamp()});
         return;
     }
 
@@ -389,7 +389,7 @@ void PhysicsWorld::Rebuild(Collider* c) {
     c->role_ = Collider::Role::Follower;
     c->slot_ = followers_.size();
     if (!sweepFrom) sweepFrom = SweepFrom{FromBt(pose.getOrigin()), FromBt(pose.getRotation())};
-    followers_.push_back({c, t, t->changeStamp(), sweepFrom->position, sweepFrom->rotation});
+    followers_.push_back({c, t->changeStamp(), sweepFrom->position, sweepFrom->rotation});
 }
 
 void PhysicsWorld::DropCollider(Collider* c) {
@@ -483,7 +483,7 @@ void PhysicsWorld::RebuildBody(Rigidbody* rb) {
         rb->hasSweepFrom_ = false;  // nothing of it is swept
         rb->ballistic_ = true;
         rb->slot_ = ballistic_.size();
-        ballistic_.push_back({rb, t, t->changeStamp()});
+        ballistic_.push_back({rb, t->changeStamp()});
         ApplyBodySettings(rb);
         return;
     }
@@ -495,7 +495,7 @@ void PhysicsWorld::RebuildBody(Rigidbody* rb) {
     if (rb->hasSweepFrom_ && t->position() == rb->detachedAt_)
         from = SweepFrom{rb->sweepFromPosition_, rb->sweepFromRotation_};
     rb->hasSweepFrom_ = false;
-    bodies_.push_back({rb, t, t->changeStamp(), from.position, from.rotation});
+    bodies_.push_back({rb, t->changeStamp(), from.position, from.rotation});
     ApplyBodySettings(rb);
 }
 
@@ -549,15 +549,28 @@ void PhysicsWorld::OnFixedStep() {
     triggers_.Finish();
 }
 
+Transform* PhysicsWorld::StaticEntry::transform() const {
+    return collider->transform();
+}
+Transform* PhysicsWorld::FollowerEntry::transform() const {
+    return collider->transform();
+}
+Transform* PhysicsWorld::BodyEntry::transform() const {
+    return body->transform();
+}
+Transform* PhysicsWorld::BallisticEntry::transform() const {
+    return body->transform();
+}
+
 void PhysicsWorld::SyncTransforms() {
     for (StaticEntry& e : statics_) {
-        const uint64_t stamp = e.transform->changeStamp();
+        const uint64_t stamp = e.transform()->changeStamp();
         if (stamp == e.stamp) continue;
         e.stamp = stamp;
         Collider* c = e.collider;
         if (c->dirty_) continue;
         // A new scale needs a new shape; a new parent with a body makes it a body's collider.
-        if (e.transform->lossyScale() != c->shapeScale_ || c->attachedRigidbody()) {
+        if (e.transform()->lossyScale() != c->shapeScale_ || c->attachedRigidbody()) {
             MarkDirty(c);
             continue;
         }
@@ -571,12 +584,12 @@ void PhysicsWorld::SyncTransforms() {
         }
     }
     for (FollowerEntry& e : followers_) {
-        const uint64_t stamp = e.transform->changeStamp();
+        const uint64_t stamp = e.transform()->changeStamp();
         if (stamp == e.stamp) continue;
         e.stamp = stamp;
         Collider* c = e.collider;
         if (c->dirty_) continue;
-        if (e.transform->lossyScale() != c->shapeScale_) {
+        if (e.transform()->lossyScale() != c->shapeScale_) {
             MarkDirty(c);
             continue;
         }
@@ -584,26 +597,26 @@ void PhysicsWorld::SyncTransforms() {
         world_->updateSingleAabb(c->object_.get());
     }
     for (BallisticEntry& e : ballistic_) {
-        const uint64_t stamp = e.transform->changeStamp();
+        const uint64_t stamp = e.transform()->changeStamp();
         if (stamp == e.stamp) continue;
         e.stamp = stamp;
         if (e.body->dirty_) continue;
-        e.body->body_->setCenterOfMassTransform(ToBt(e.transform->position(), e.transform->rotation()));
+        e.body->body_->setCenterOfMassTransform(ToBt(e.transform()->position(), e.transform()->rotation()));
         e.body->body_->activate(true);
     }
     for (BodyEntry& e : bodies_) {
-        const uint64_t stamp = e.transform->changeStamp();
+        const uint64_t stamp = e.transform()->changeStamp();
         if (stamp == e.stamp) continue;
         e.stamp = stamp;
         Rigidbody* rb = e.body;
         if (rb->dirty_) continue;
         // Moved by game code: a teleport, not swept.
-        if (!rb->parts_.empty() && e.transform->lossyScale() != rb->parts_[0]->shapeScale_) {
+        if (!rb->parts_.empty() && e.transform()->lossyScale() != rb->parts_[0]->shapeScale_) {
             for (Collider* part : rb->parts_)
                 MarkDirty(part);
             continue;
         }
-        const btTransform pose = ToBt(e.transform->position(), e.transform->rotation());
+        const btTransform pose = ToBt(e.transform()->position(), e.transform()->rotation());
         rb->body_->setCenterOfMassTransform(pose);
         rb->body_->activate(true);
         world_->updateSingleAabb(rb->body_.get());
@@ -717,8 +730,8 @@ void PhysicsWorld::WriteBackBodies() {
         const btRigidBody* body = e.body->body_.get();
         if (!body->isActive()) return;
         const btTransform& w = body->getWorldTransform();
-        e.transform->SetPositionAndRotation(FromBt(w.getOrigin()), FromBt(w.getRotation()));
-        e.stamp = e.transform->changeStamp();
+        e.transform()->SetPositionAndRotation(FromBt(w.getOrigin()), FromBt(w.getRotation()));
+        e.stamp = e.transform()->changeStamp();
     };
     for (BodyEntry& e : bodies_)
         write(e);

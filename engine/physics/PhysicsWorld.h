@@ -62,31 +62,33 @@ private:
     friend class Collider;
     friend class Rigidbody;
 
+    // Entries reach their transform through their component each time, never through a pointer
+    // kept from when they joined: an object may be given a new transform (a RectTransform) later.
     struct StaticEntry {
         Collider* collider;
-        Transform* transform;
         uint64_t stamp;
+        Transform* transform() const;
     };
     // A collider that moves with a kinematic body or follows a dynamic body's transform.
     struct FollowerEntry {
         Collider* collider;
-        Transform* transform;
         uint64_t stamp;
         Vector3 lastPosition;  // pose at the previous step, where fast moves are swept from
         Quaternion lastRotation;
+        Transform* transform() const;
     };
     struct BodyEntry {
         Rigidbody* body;
-        Transform* transform;
         uint64_t stamp;  // the transform's stamp after the last write-back
         Vector3 lastPosition;
         Quaternion lastRotation;
+        Transform* transform() const;
     };
     // A dynamic body with no solid collider: nothing to collide, so no broadphase or sweeps.
     struct BallisticEntry {
         Rigidbody* body;
-        Transform* transform;
         uint64_t stamp;
+        Transform* transform() const;
     };
     // Where a mover's next sweep starts: its pose after the previous step.
     struct SweepFrom {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/PhysicsScene.h"
+#include "engine/ui/RectTransform.h"
 
 namespace physics_test {
 namespace {
@@ -243,6 +244,13 @@ INSTANTIATE_TEST_SUITE_P(
     Physics, PhysicsStaticChange,
     ::testing::Values(ChangeCase{"moved_by_transform",
                                  [](GameObject* t, bool there) {
+                                     t->transform()->SetPosition({0, 0, there ? 20.f : 0.f});
+                                 }},
+                      // The object's transform replaced after its collider joined the world.
+                      ChangeCase{"given_a_new_transform",
+                                 [](GameObject* t, bool there) {
+                                     if (!dynamic_cast<RectTransform*>(t->transform()))
+                                         t->AddComponent<RectTransform>();
                                      t->transform()->SetPosition({0, 0, there ? 20.f : 0.f});
                                  }},
                       ChangeCase{"parent_moved",
