@@ -111,7 +111,7 @@ bool FfmpegVideoDecoding::TakeFrame(uint64_t& seen, std::vector<uint8_t>& rgba, 
     std::lock_guard lock(mutex_);
     if (frameSerial_ == seen || frame_.empty()) return false;
     seen = frameSerial_;
-    rgba = frame_;
+    rgba.swap(frame_);  // the caller's old buffer is the next one filled
     width = width_;
     height = height_;
     return true;
@@ -164,43 +164,21 @@ void FfmpegVideoDecoding::Run() {
     auto clockStart = std::chrono::steady_clock::now();
     double loopOffset = 0.0, lastPts = 0.0;
 
-    for (;;) {
-        {
-            std::unique_lock lock(mutex_);
-            // Once the first frame is out, wait until the video plays (headless runs stop here);
-            // a pause moves the clock on, so frames do not rush out after it.
-            const auto pausedAt = std::chrono::steady_clock::now();
-            auto running = [&] { return stop_ || frameSerial_ == 0 || (decodeFrames_ && playing_); };
-            if (!running()) {
-                wake_.wait(lock, running);
-                clockStart += std::chrono::steady_clock::now() - pausedAt;
-            }
-            if (stop_) return;
-        }
-        rc = av_read_frame(demux.ctx, packet.p);
-        if (rc == AVERROR_EOF) {
-            if (frameSerial_ == 0) return Fail("video has no frame");
-            // Loop: back to the start, the clock carries on from the last frame.
-            av_seek_frame(demux.ctx, stream, 0, AVSEEK_FLAG_BACKWARD);
-            avcodec_flush_buffers(codec.ctx);
-            loopOffset = lastPts;
-            continue;
-        }
-        if (rc < 0) return Fail("cannot read video: " + AvError(rc));
-        if (packet.p->stream_index != stream) {
-            av_packet_unref(packet.p);
-            continue;
-        }
-        rc = avcodec_send_packet(codec.ctx, packet.p);
-        av_packet_unref(packet.p);
-        if (rc < 0 && rc != AVERROR(EAGAIN)) return Fail("video does not decode: " + AvError(rc));
+    // Scales and hands out every frame the decoder has ready; false once the run is over.
+    auto publishFrames = [&]() -> bool {
         while ((rc = avcodec_receive_frame(codec.ctx, frame.f)) == 0) {
-            if (frame.f->width != par->width || frame.f->height != par->height)
-                return Fail("video size changed");
+            if (frame.f->width != par->width || frame.f->height != par->height) {
+                Fail("video size changed");
+                return false;
+            }
             scaler.ctx = sws_getCachedContext(scaler.ctx, frame.f->width, frame.f->height,
                                               AVPixelFormat(frame.f->format), outW, outH, AV_PIX_FMT_RGBA,
                                               SWS_BILINEAR, nullptr, nullptr, nullptr);
-            if (!scaler.ctx) return Fail("no colour conversion for this video");
+            if (!scaler.ctx) {
+                Fail("no colour conversion for this video");
+                return false;
+            }
+            rgba.resize(size_t(outW) * size_t(outH) * 4);  // a no-op but after the first hand-out
             uint8_t* dst[4] = {rgba.data(), nullptr, nullptr, nullptr};
             int dstStride[4] = {outW * 4, 0, 0, 0};
             sws_scale(scaler.ctx, frame.f->data, frame.f->linesize, 0, frame.f->height, dst, dstStride);
@@ -222,8 +200,8 @@ void FfmpegVideoDecoding::Run() {
                         clockStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                          std::chrono::duration<double>(at)),
                         [&] { return stop_; });
-                if (stop_) return;
-                frame_ = rgba;
+                if (stop_) return false;
+                frame_.swap(rgba);  // handed over, not copied
                 width_ = outW;
                 height_ = outH;
                 ++frameSerial_;
@@ -231,7 +209,47 @@ void FfmpegVideoDecoding::Run() {
             ++frameCount_;
             status_ = Status::Ready;
         }
-        if (rc != AVERROR(EAGAIN) && rc != AVERROR_EOF) return Fail("video does not decode: " + AvError(rc));
+        if (rc != AVERROR(EAGAIN) && rc != AVERROR_EOF) {
+            Fail("video does not decode: " + AvError(rc));
+            return false;
+        }
+        return true;
+    };
+
+    for (;;) {
+        {
+            std::unique_lock lock(mutex_);
+            // Once the first frame is out, wait until the video plays (headless runs stop here);
+            // a pause moves the clock on, so frames do not rush out after it.
+            const auto pausedAt = std::chrono::steady_clock::now();
+            auto running = [&] { return stop_ || frameSerial_ == 0 || (decodeFrames_ && playing_); };
+            if (!running()) {
+                wake_.wait(lock, running);
+                clockStart += std::chrono::steady_clock::now() - pausedAt;
+            }
+            if (stop_) return;
+        }
+        rc = av_read_frame(demux.ctx, packet.p);
+        if (rc == AVERROR_EOF) {
+            // The decoder still holds the last frames: drain them before going round again.
+            avcodec_send_packet(codec.ctx, nullptr);
+            if (!publishFrames()) return;
+            if (frameSerial_ == 0) return Fail("video has no frame");
+            // Loop: back to the start, the clock carries on from the last frame.
+            av_seek_frame(demux.ctx, stream, 0, AVSEEK_FLAG_BACKWARD);
+            avcodec_flush_buffers(codec.ctx);
+            loopOffset = lastPts;
+            continue;
+        }
+        if (rc < 0) return Fail("cannot read video: " + AvError(rc));
+        if (packet.p->stream_index != stream) {
+            av_packet_unref(packet.p);
+            continue;
+        }
+        rc = avcodec_send_packet(codec.ctx, packet.p);
+        av_packet_unref(packet.p);
+        if (rc < 0 && rc != AVERROR(EAGAIN)) return Fail("video does not decode: " + AvError(rc));
+        if (!publishFrames()) return;
     }
 }
 
