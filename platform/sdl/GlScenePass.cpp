@@ -324,6 +324,8 @@ void GlScenePass::Draw(const engine::DrawList& list) {
         return a.depth > b.depth;
     });
     DrawPending(overlays_, list, true, true);
+    DrawParticles(list);
+    // Last, over everything the scene drew, particles included.
     if (!onTop_.empty()) {
         glDisable(GL_DEPTH_TEST);
         std::stable_sort(onTop_.begin(), onTop_.end(),
@@ -331,8 +333,6 @@ void GlScenePass::Draw(const engine::DrawList& list) {
         DrawPending(onTop_, list, true, true);
         glEnable(GL_DEPTH_TEST);
     }
-
-    DrawParticles(list);
     glBindSampler(0, 0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

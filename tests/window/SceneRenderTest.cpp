@@ -213,6 +213,38 @@ TEST_F(SceneRenderTest, WorldTextSpritesAndParticlesAreDrawnFacingTheCamera) {
     EXPECT_LT(Luma(At(image, {0.95f, 0.95f, 0.f})), 0.1f);
 }
 
+// An on-top label stays readable behind a burst that lies between it and the camera.
+TEST_F(SceneRenderTest, AnOnTopLabelDrawsOverParticles) {
+    MakeCamera({0.f, 0.f, -10.f}, {0.f, 0.f, 0.f}, Color::black());
+    MakeLight(kLightDir);
+    GameObject* labelGo = GameObject::Create("Label");
+    auto* text = labelGo->AddComponent<TextMesh>("X5");
+    text->color = Color::white();
+    text->characterSize = 1.f;
+    text->onTop = true;
+    GameObject* burst = GameObject::Create("Burst");
+    burst->transform()->SetPosition({0.f, 0.f, -3.f});
+    auto* ps = burst->AddComponent<ParticleSystem>();
+    ps->startSpeed = 0.f;
+    ps->startSize = 4.f;
+    ps->startLifetime = 10.f;
+    ps->fadeOut = false;
+    ps->startColor = Color::yellow();
+    ps->burstCount = 5;
+    ps->Play();
+
+    platform::FrameImage image = Frame(3);
+    ASSERT_GT(session.renderer().stats().scene.particles, 0);
+    Vector3 labelAt = Camera::main()->WorldToScreenPoint({0.f, 0.f, 0.f});
+    int white = 0;
+    for (int y = Row(labelAt.y + 45.f); y < Row(labelAt.y - 45.f); ++y)
+        for (int x = int(labelAt.x) - 70; x < int(labelAt.x) + 70; ++x) {
+            const uint8_t* p = image.At(x, y);
+            white += p[0] > 200 && p[1] > 200 && p[2] > 200;
+        }
+    EXPECT_GT(white, 800);
+}
+
 TEST_F(SceneRenderTest, CanvasSortedBelowZeroIsABackdropBehindTheWorld) {
     BuildScene();
     // A full-screen picture on a canvas behind the others, and a see-through pane up on the left
