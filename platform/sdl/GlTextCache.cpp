@@ -54,45 +54,36 @@ int GlTextCache::LineSkip(int pixelSize, bool bold) {
     return font ? TTF_FontLineSkip(font) : 0;
 }
 
-bool GlTextCache::Measure(const std::string& text, const TextStyle& style, int& width, int& lines) {
+bool GlTextCache::Measure(const std::string& text, const TextStyle& requested, int& width, int& lines) {
     width = 0;
     lines = 0;
     if (!ready_) return false;
-    TTF_Font* font =
-        Font(std::clamp(style.pixelSize, kMinPixelSize, kMaxPixelSize), style.bold, style.italic);
+    TextStyle style = requested;
+    style.pixelSize = std::clamp(style.pixelSize, kMinPixelSize, kMaxPixelSize);
+    style.wrapWidth = std::max(0, style.wrapWidth);
+    TTF_Font* font = Font(style.pixelSize, style.bold, style.italic);
     if (!font) return false;
-    auto measure = [font](const std::string& s) {
-        int w = 0, h = 0;
-        TTF_SizeUTF8(font, s.c_str(), &w, &h);
-        return w;
-    };
-    // Greedy word wrap at spaces, as SDL_ttf wraps.
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find('\n', start);
-        std::string paragraph =
-            text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        std::string line;
-        size_t pos = 0;
-        do {
-            size_t space = paragraph.find(' ', pos);
-            std::string word =
-                paragraph.substr(pos, space == std::string::npos ? std::string::npos : space - pos);
-            std::string candidate = line.empty() ? word : line + " " + word;
-            if (style.wrapWidth > 0 && !line.empty() && measure(candidate) > style.wrapWidth) {
-                width = std::max(width, measure(line));
-                ++lines;
-                line = word;
-            } else {
-                line = candidate;
-            }
-            pos = space == std::string::npos ? paragraph.size() + 1 : space + 1;
-        } while (pos <= paragraph.size());
-        width = std::max(width, measure(line));
-        ++lines;
-        if (end == std::string::npos) break;
-        start = end + 1;
+    if (text.empty()) {
+        lines = 1;
+        return true;
     }
+    const std::string key = Key(text, style);
+    if (auto it = measures_.find(key); it != measures_.end()) {
+        width = it->second.first;
+        lines = it->second.second;
+        return true;
+    }
+    // SDL_ttf's own wrap decides, as it does for Get: it also breaks a word wider than the line,
+    // which a wrap of our own at spaces would count as one line.
+    SDL_Surface* block = TTF_RenderUTF8_Solid_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                      Uint32(style.wrapWidth));
+    if (!block) return false;
+    const int skip = std::max(1, TTF_FontLineSkip(font));
+    width = block->w;
+    lines = std::max(1, (block->h - TTF_FontHeight(font)) / skip + 1);
+    SDL_FreeSurface(block);
+    if (measures_.size() >= kMaxEntries) measures_.clear();
+    measures_.emplace(key, std::make_pair(width, lines));
     return true;
 }
 
@@ -186,6 +177,7 @@ void GlTextCache::Clear() {
     for (auto& [key, image] : entries_)
         if (image.texture) glDeleteTextures(1, &image.texture);
     entries_.clear();
+    measures_.clear();
     for (auto& [key, font] : fonts_)
         if (font) TTF_CloseFont(font);
     fonts_.clear();

@@ -68,6 +68,7 @@ private:
 
     std::map<std::tuple<int, bool, bool>, TTF_Font*> fonts_;
     std::unordered_map<std::string, TextImage> entries_;
+    std::unordered_map<std::string, std::pair<int, int>> measures_;  // width and lines by Key
     bool ready_ = false;
     bool ttfInitialised_ = false;
     bool loggedMissingFont_ = false;
