@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <ctime>
 
 namespace game {
@@ -12,32 +13,10 @@ std::function<LocalDateTime()>& Clock() {
     return clock;
 }
 
-// Days from 1970-01-01 on the proleptic Gregorian calendar.
-int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = unsigned(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + int64_t(doe) - 719468;
-}
-
-void CivilFromDays(int64_t z, int& year, int& month, int& day) {
-    z += 719468;
-    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const unsigned doe = unsigned(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    day = int(doy - (153 * mp + 2) / 5 + 1);
-    month = int(mp < 10 ? mp + 3 : mp - 9);
-    year = int(int64_t(yoe) + era * 400 + (month <= 2));
-}
-
-int DaysInMonth(int year, int month) {
-    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : days[month - 1];
+// The calendar day of a moment, on the proleptic Gregorian calendar.
+std::chrono::year_month_day Date(const LocalDateTime& t) {
+    return std::chrono::year(t.year) / std::chrono::month(unsigned(t.month)) /
+           std::chrono::day(unsigned(t.day));
 }
 
 bool ReadNumber(std::string_view text, size_t at, size_t width, int& out) {
@@ -71,25 +50,23 @@ std::optional<LocalDateTime> LocalDateTime::Parse(std::string_view text) {
         !ReadNumber(text, 8, 2, t.day) || !ReadNumber(text, 11, 2, t.hour) ||
         !ReadNumber(text, 14, 2, t.minute) || !ReadNumber(text, 17, 2, t.second))
         return std::nullopt;
-    if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > DaysInMonth(t.year, t.month) || t.hour > 23 ||
-        t.minute > 59 || t.second > 59)
-        return std::nullopt;
+    if (!Date(t).ok() || t.hour > 23 || t.minute > 59 || t.second > 59) return std::nullopt;
     return t;
 }
 
 int64_t LocalDateTime::CalendarSeconds() const {
-    return DaysFromCivil(year, unsigned(month), unsigned(day)) * 86400 + hour * 3600 + minute * 60 + second;
+    const std::chrono::sys_seconds at = std::chrono::sys_days(Date(*this)) + std::chrono::hours(hour) +
+                                        std::chrono::minutes(minute) + std::chrono::seconds(second);
+    return at.time_since_epoch().count();
 }
 
 LocalDateTime LocalDateTime::FromCalendarSeconds(int64_t seconds) {
-    int64_t days = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
-    int64_t rest = seconds - days * 86400;
-    LocalDateTime t;
-    CivilFromDays(days, t.year, t.month, t.day);
-    t.hour = int(rest / 3600);
-    t.minute = int(rest % 3600 / 60);
-    t.second = int(rest % 60);
-    return t;
+    const std::chrono::sys_seconds at{std::chrono::seconds(seconds)};
+    const std::chrono::sys_days day = std::chrono::floor<std::chrono::days>(at);
+    const std::chrono::year_month_day date(day);
+    const std::chrono::hh_mm_ss time(at - day);
+    return {int(date.year()),          int(unsigned(date.month())), int(unsigned(date.day())),
+            int(time.hours().count()), int(time.minutes().count()), int(time.seconds().count())};
 }
 
 LocalDateTime LocalDateTime::Now() {

@@ -81,6 +81,30 @@ TEST(LocalDateTimeTest, TheStoredFormParsesBackExactlyAndNothingElseParses) {
     EXPECT_TRUE(LocalDateTime::Parse(Helper::NowText()));
 }
 
+// Calendar seconds count from 1970-01-01 with every day 86400 s, before that year too, across leap
+// days and century years, and read back as the same moment.
+TEST(LocalDateTimeTest, CalendarSecondsRoundTripAcrossLeapDaysAndTheEpoch) {
+    const struct {
+        const char* text;
+        int64_t seconds;
+    } cases[] = {
+        {"1970-01-01T00:00:00", 0},
+        {"1969-12-31T23:59:59", -1},
+        {"2000-02-29T12:00:00", 951825600},
+        {"2100-03-01T00:00:00", 4107542400},
+        {"2026-12-31T23:59:59", 1798761599},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<LocalDateTime> t = LocalDateTime::Parse(c.text);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->CalendarSeconds(), c.seconds);
+        EXPECT_EQ(LocalDateTime::FromCalendarSeconds(c.seconds), *t);
+    }
+    EXPECT_FALSE(LocalDateTime::Parse("2100-02-29T00:00:00"));
+    EXPECT_TRUE(LocalDateTime::Parse("2000-02-29T00:00:00"));
+}
+
 TEST(HelperTest, RandomGoldRewardCoversOneHundredTo249) {
     engine::Random::InitState(7);
     int low = 1000, high = 0;
