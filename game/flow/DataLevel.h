@@ -32,8 +32,12 @@ public:
 
     // Far beyond what anyone plays, and far enough from int's edge that no step can overflow.
     static constexpr int kMaxLevel = 1'000'000;
-    // Normal levels start at 0 (the record after a bonus level); tutorial and bonus ones at 1.
-    static int MinLevel(game::LevelType type) { return type == game::LevelType::NormalLevel ? 0 : 1; }
+    // Tutorial and bonus levels start at 1 (one below would advance the record once per missing
+    // scene). A normal level below its run is kept: its load falls back to the last two scenes, so
+    // it is only held far enough from int's edge that no step can overflow.
+    static int MinLevel(game::LevelType type) {
+        return type == game::LevelType::NormalLevel ? -kMaxLevel : 1;
+    }
 
     int level = 1;
     game::LevelType levelType = game::LevelType::NormalLevel;

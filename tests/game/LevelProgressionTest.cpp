@@ -111,8 +111,7 @@ TEST_F(LevelProgressionTest, LosingNeverAdvancesTheRecordAndRetryReloadsTheSameS
 
 TEST_F(LevelProgressionTest, ABuildIndexOutsideTheBuildLoadsEachOfTheLastTwoScenesOverSeededDraws) {
     BootGame();
-    // Scene 4 - 10: below the build. The store never hands out such a record (it reads as the
-    // nearest valid one), so it is set in memory.
+    // Scene 4 - 10: below the build.
     Manager().DataLevel().SetLevel(-10);
     std::set<int> seen;
     for (int seed = 1; seed <= 16; ++seed) {
@@ -122,6 +121,40 @@ TEST_F(LevelProgressionTest, ABuildIndexOutsideTheBuildLoadsEachOfTheLastTwoScen
         seen.insert(LoadedLevelIndex());
     }
     EXPECT_EQ(seen, (std::set<int>{28, 29}));
+}
+
+// A stored normal level below 1 - S keeps its number and goes through the fallback, never onto
+// the first normal scene; only what could overflow is held back.
+TEST_F(LevelProgressionTest, AStoredNormalLevelBelowTheBuildLoadsOneOfTheLastTwoScenes) {
+    struct Case {
+        const char* stored;
+        int level;
+    };
+    const Case cases[] = {
+        {R"({"level":-10,"levelType":2,"displayLevel":7})", -10},
+        {R"({"level":-4,"levelType":2,"displayLevel":7})", -4},
+        {R"({"level":-1e12,"levelType":2,"displayLevel":7})", -DataLevel::kMaxLevel},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        std::set<int> seen;
+        for (int seed = 1; seed <= 16; ++seed) {
+            TearDown();
+            SetUp();
+            engine::PlayerPrefs::SetString("DataLevel", c.stored);
+            engine::Random::InitState(uint64_t(seed));
+            BootGame();
+            ASSERT_EQ(Manager().DataLevel().Level(), c.level);
+            seen.insert(LoadedLevelIndex());
+        }
+        EXPECT_EQ(seen, (std::set<int>{28, 29}));
+    }
+    // 1 - S itself is scene 1, inside the build: it loads as it is.
+    TearDown();
+    SetUp();
+    StoreRecord(-3, LevelType::NormalLevel, 7);
+    BootGame();
+    EXPECT_EQ(LoadedLevelIndex(), 1);
 }
 
 TEST_F(LevelProgressionTest, TutorialAndBonusRecordsLoadTheirScenesAndAdvanceIntoTheNormalRun) {
