@@ -3,6 +3,8 @@
 #include <cmath>
 #include <memory>
 
+#include "game/content/CosmeticIcons.h"
+#include "game/content/FormModelBuilder.h"
 #include "game/content/IconCanvas.h"
 #include "game/run/TrapAbility.h"
 
@@ -151,6 +153,12 @@ void PaintAbilityIcons() {
     static std::weak_ptr<engine::Texture2D> painted;
     if (StillInLibrary(painted)) return;
     std::shared_ptr<engine::Texture2D> last;
+    for (int f = 0; f < kTypeMorphletCount; ++f) {
+        const TypeMorphlet form = TypeMorphlet(f);
+        AddIcon(LazyIcon(TrapAbility::FormIconName(form), kCosmeticIconSize, [form] {
+            return PaintFrontView(FormPartsOf(form), TrapAbility::FormIconName(form));
+        }));
+    }
     for (int t = 1; t < kTypeTrapCount; ++t) {
         const TypeTrap trap = TypeTrap(t);
         last = LazyIcon(TrapAbility::IconName(trap), kAbilityIconSize,

@@ -4,8 +4,8 @@ namespace game {
 
 // Paints the pictures of what gets a runner through each trap, on round badges: wings over an
 // abyss, a wave for water, a claw for a wall, a fist for an enemy, a climbing hand for a high wall
-// (named by TrapAbility::IconName). Each is painted when it is first shown, so headless runs paint
-// none.
+// (named by TrapAbility::IconName), and a front view of every form (TrapAbility::FormIconName). Each
+// is painted when it is first shown, so headless runs paint none.
 void PaintAbilityIcons();
 
 inline constexpr int kAbilityIconSize = 128;

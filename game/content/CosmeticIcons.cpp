@@ -76,10 +76,13 @@ Flat Project(const PetPiece& piece) {
             piece.color};
 }
 
-std::shared_ptr<engine::Texture2D> PaintPetIcon(int id) {
+}  // namespace
+
+std::shared_ptr<engine::Texture2D> PaintFrontView(const std::vector<PetPiece>& parts,
+                                                  const std::string& name) {
     const int n = kCosmeticIconSize;
     std::vector<Flat> flats;
-    for (const PetPiece& piece : PetPiecesOf(id))
+    for (const PetPiece& piece : parts)
         flats.push_back(Project(piece));
     float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
     for (const Flat& f : flats) {
@@ -87,7 +90,7 @@ std::shared_ptr<engine::Texture2D> PaintPetIcon(int id) {
         minY = std::min(minY, f.cy - f.hy), maxY = std::max(maxY, f.cy + f.hy);
     }
     IconCanvas canvas(n);
-    if (flats.empty()) return canvas.ToTexture(fmt::format("icon_pet_{}", id));
+    if (flats.empty()) return canvas.ToTexture(name);
     const float margin = n * 0.08f;
     const float scale = (float(n) - 2.f * margin) / std::max(maxX - minX, maxY - minY);
     const float ox = float(n) * 0.5f - (minX + maxX) * 0.5f * scale;
@@ -108,7 +111,13 @@ std::shared_ptr<engine::Texture2D> PaintPetIcon(int id) {
                         return round ? Rounded(f.color, u, v) : Shade(f.color, 1.02f + 0.08f * v);
                     });
     }
-    return canvas.ToTexture(fmt::format("icon_pet_{}", id));
+    return canvas.ToTexture(name);
+}
+
+namespace {
+
+std::shared_ptr<engine::Texture2D> PaintPetIcon(int id) {
+    return PaintFrontView(PetPiecesOf(id), fmt::format("icon_pet_{}", id));
 }
 
 }  // namespace

@@ -219,6 +219,14 @@ const FormLook& LookOf(TypeMorphlet form) {
     return kLooks[i >= 0 && i < kTypeMorphletCount ? i : 0];
 }
 
+std::vector<PetPiece> FormPartsOf(TypeMorphlet form) {
+    const FormLook& look = LookOf(form);
+    std::vector<PetPiece> parts;
+    for (const Piece& piece : PiecesOf(form))
+        parts.push_back({piece.type, piece.position, piece.scale, piece.accent ? look.accent : look.main});
+    return parts;
+}
+
 const engine::AnimatorControllerPtr& SharedFormController() {
     static const engine::AnimatorControllerPtr controller = [] {
         auto c = std::make_shared<engine::AnimatorController>("Form");

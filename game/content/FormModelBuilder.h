@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Color.h"
+
+#include "game/content/PetModelBuilder.h"
 #include "game/run/TypeMorphlet.h"
 
 namespace engine {
@@ -24,6 +27,9 @@ struct FormLook {
 };
 
 const FormLook& LookOf(TypeMorphlet form);
+
+// The parts of a form's model in model units, coloured, for pictures of it.
+std::vector<PetPiece> FormPartsOf(TypeMorphlet form);
 
 // The animator controller the forms and enemies share: one state per trigger of AnimatorParameters.
 const engine::AnimatorControllerPtr& SharedFormController();

@@ -18,6 +18,7 @@
 #include "game/run/MorphletController.h"
 #include "game/run/MorphletLooter.h"
 #include "game/run/MorphletMover.h"
+#include "game/run/RunnerFall.h"
 #include "game/run/RunnerLook.h"
 #include "game/run/SkinCharacterController.h"
 #include "game/run/Tags.h"
@@ -135,6 +136,9 @@ MorphletController* BuildRunner(engine::Transform* parent, engine::Vector3 posit
                                      .controller;
     runner->skinInGame = AddSkin(runner->transform()->Find("Models"));
     BuildDeathBurst(runner);
+    auto* fall = runner->gameObject()->AddComponent<RunnerFall>();
+    fall->runner = runner;
+    fall->models = runner->transform()->Find("Models");
     return runner;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/render/SpriteLibrary.h"
+#include "game/content/AbilityIcons.h"
 #include "game/content/CosmeticIcons.h"
 #include "game/content/RewardIcons.h"
 
@@ -40,6 +41,7 @@ void from_json(const nlohmann::json& j, DataTexture& d) {
     // from texture recipes.
     PaintCosmeticIcons();
     PaintRewardIcons();
+    PaintAbilityIcons();
     d.ListIconHats = SpriteList(j, "ListIconHats");
     d.ListIconSkins = SpriteList(j, "ListIconSkins");
     d.ListIconPets = SpriteList(j, "ListIconPets");

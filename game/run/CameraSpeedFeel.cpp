@@ -5,11 +5,13 @@
 
 #include "engine/core/Time.h"
 #include "game/duel/BossControll.h"
+#include "game/duel/DuelFraming.h"
 #include "game/flow/GameManager.h"
 #include "game/run/CameraController.h"
 #include "game/run/GameController.h"
 #include "game/run/MorphletController.h"
 #include "game/run/MorphletMover.h"
+#include "game/run/RunnerFall.h"
 
 namespace game {
 
@@ -36,10 +38,14 @@ void CameraSpeedFeel::LateUpdate() {
     if (!c || !chase) return;
     GameController* level = GameManager::Instance ? GameManager::Instance->CurrentLevelManager() : nullptr;
     const MorphletController* runner = level ? level->Player() : nullptr;
-    // The duel has its own framing, also while the camera follows the runner there.
+    // The duel has its own framing, also while the camera follows the runner there. A camera that
+    // looks on at the runner's fall keeps the chase's view.
     const BossControll* boss = level ? level->Boss.Get() : nullptr;
-    const bool chasing =
-        chase->IsFollow && runner && chase->target.Get() == runner->transform() && !(boss && boss->isBoxing);
+    const DuelFraming* framing = GetComponent<DuelFraming>();
+    const RunnerFall* fall = runner ? runner->GetComponent<RunnerFall>() : nullptr;
+    const bool chasing = runner && chase->target.Get() == runner->transform() && !(boss && boss->isBoxing) &&
+                         !(framing && framing->IsFraming()) &&
+                         (chase->IsFollow || (fall && fall->HoldsCamera()));
     // Out of the chase the view is the camera's own again, and left to whoever frames it there.
     if (!chasing) {
         GiveBack();

@@ -19,7 +19,8 @@ void DeathBurst::Start() {
 void DeathBurst::LateUpdate() {
     if (const MorphletController* body = runner.Get(); body && body->DeathCount() != seenDeaths_) {
         seenDeaths_ = body->DeathCount();
-        Burst();
+        // A fall is seen falling (RunnerFall); a burst down at its death point would only flash.
+        if (body->DeathTrap() != TypeTrap::Abyss && body->DeathTrap() != TypeTrap::Water) Burst();
     }
     if (age_ < 0.f) return;
     age_ += engine::Time::deltaTime;

@@ -14,6 +14,10 @@ std::string TrapAbility::IconName(TypeTrap trap) {
     return fmt::format("icon_ability_{}", index);
 }
 
+std::string TrapAbility::FormIconName(TypeMorphlet form) {
+    return fmt::format("icon_form_{}", int(form));
+}
+
 std::vector<TypeTrap> TrapAbility::Of(const GameConfig& config, TypeMorphlet form) {
     std::vector<TypeTrap> traps;
     for (int t = 1; t < kTypeTrapCount && t < int(config.ListTrap.size()); ++t) {

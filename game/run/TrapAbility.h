@@ -19,6 +19,8 @@ struct TrapAbility {
 
     // The library name of the trap's picture ("icon_ability_<trap>"); empty for no trap.
     static std::string IconName(TypeTrap trap);
+    // The library name of a front view of the form ("icon_form_<form>").
+    static std::string FormIconName(TypeMorphlet form);
     // The traps `form` passes by the tuning table, in trap order.
     static std::vector<TypeTrap> Of(const GameConfig& config, TypeMorphlet form);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
@@ -10,6 +11,7 @@
 #include "game/flow/Helper.h"
 #include "game/run/GameController.h"
 #include "game/run/MorphletController.h"
+#include "game/run/TrapAbility.h"
 #include "game/run/TrapDeathCue.h"
 #include "game/ui/ScreenAdPrompts.h"
 
@@ -50,13 +52,23 @@ void UiLose::ShowDeathCue() {
         GameManager::Instance ? GameManager::Instance->CurrentLevelManager() : nullptr;
     const MorphletController* runner = level ? level->Player() : nullptr;
     std::string text;
+    TypeTrap trap = TypeTrap::None;
+    TypeMorphlet form = TypeMorphlet::Egg;
     if (runner && runner->GameConfig()) {
-        const TypeTrap trap = runner->DeathTrap();
-        text = TrapDeathCue::Text(
-            trap, TrapDeathCue::PassingForm(*runner->GameConfig(), trap, runner->CurrentMapController()));
+        trap = runner->DeathTrap();
+        form = TrapDeathCue::PassingForm(*runner->GameConfig(), trap, runner->CurrentMapController());
+        text = TrapDeathCue::Text(trap, form);
     }
     cue->text = text;
     cue->gameObject()->SetActive(!text.empty());
+    // Beside the words, what to look for next time: the form as its pad shows it, and its badge.
+    const auto show = [&](engine::Image* image, const std::string& sprite) {
+        if (!image) return;
+        if (!text.empty()) image->sprite = engine::SpriteLibrary::Get(sprite);
+        image->gameObject()->SetActive(!text.empty());
+    };
+    show(imgCueForm.Get(), TrapAbility::FormIconName(form));
+    show(imgCueAbility.Get(), TrapAbility::IconName(trap));
 }
 
 void UiLose::SetWhenLoseEndGame() {

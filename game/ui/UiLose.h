@@ -22,6 +22,8 @@ public:
     engine::Handle<engine::Button> btnSkipLevel;   // revive by video
     engine::Handle<engine::Image> imgSkipLevelBg;  // the countdown
     engine::Handle<engine::Text> txtCue;           // after a trap: a form that would have passed it
+    engine::Handle<engine::Image> imgCueForm;      // that form's picture
+    engine::Handle<engine::Image> imgCueAbility;   // and the picture of the trap it passes
     engine::Tween tween;
 
     void Start() override;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "RunScenario.h"
+#include "game/run/TrapAbility.h"
 #include "game/run/TypeMorphlet.h"
 #include "game/ui/RunCues.h"
 #include "game/ui/UiLose.h"
@@ -62,8 +63,17 @@ TEST_P(TrapCueScenarioTest, ADeathInATrapNamesAFormThatPassesIt) {
     const TypeMorphlet named = FormNamedBy(cue);
     ASSERT_NE(named, TypeMorphlet::Egg) << cue;
     EXPECT_TRUE(Passes(int(named), int(GetParam()))) << cue;
-    // The form the section offered on its passing pad is the one named.
+    // The form the section offered on its passing pad is the one named, and pictured beside the
+    // badge of the trap.
     EXPECT_EQ(int(named), section->IdTrap1()) << cue;
+    for (const auto& [image, sprite] :
+         {std::pair{Lose().imgCueForm.Get(), game::TrapAbility::FormIconName(named)},
+          std::pair{Lose().imgCueAbility.Get(), game::TrapAbility::IconName(GetParam())}}) {
+        ASSERT_NE(image, nullptr);
+        EXPECT_TRUE(image->gameObject()->activeInHierarchy()) << sprite;
+        ASSERT_NE(image->sprite, nullptr);
+        EXPECT_EQ(image->sprite->name, sprite);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTrap, TrapCueScenarioTest,
@@ -78,6 +88,8 @@ TEST_F(RunCuesScenarioTest, ADeathOutsideATrapShowsNoCue) {
     ASSERT_TRUE(TickUntil([] { return Lose().IsShow(); }, 5.f));
     EXPECT_EQ(Runner().DeathTrap(), TypeTrap::None);
     EXPECT_FALSE(CueShown());
+    EXPECT_FALSE(Lose().imgCueForm->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(Lose().imgCueAbility->gameObject()->activeInHierarchy());
 }
 
 TEST_F(RunCuesScenarioTest, TheFirstLevelShowsTheSteerHintUntilTheFirstDrag) {
