@@ -19,6 +19,7 @@ public:
     std::vector<engine::SpritePtr> BG;                             // lobby backgrounds
     std::vector<std::shared_ptr<engine::Texture2D>> textures_map;  // track ground textures
     std::vector<PrefabRef> Pets;                                   // pet templates
+    std::vector<PrefabRef> Hats;                                   // hat templates, worn by the runner
 
     void Awake() override;
     void OnDestroy() override;

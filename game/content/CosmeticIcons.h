@@ -20,6 +20,6 @@ std::shared_ptr<engine::Texture2D> PaintFrontView(const std::vector<PetPiece>& p
                                                   const std::string& name);
 
 inline constexpr int kCosmeticIconSize = 128;
-inline constexpr int kSkinCount = 12;
+inline constexpr int kSkinCount = 52;
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/content/GameRegistry.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/assets/DataAssets.h"
@@ -40,7 +42,11 @@ std::string SceneName(const DataLevelScene& s) {
 void GameRegistry::RegisterGameScenes() {
     engine::SceneManager::RegisterScene(kGameSceneIndex, "Game", BuildGameScene);
     auto table = engine::DataAssets::Get<DataLevels>("levels");
-    for (int index = 1; index < kSceneCount; ++index) {
+    int count = 0;
+    for (const DataLevelScene& scene : table->scenes)
+        count = std::max(count, scene.buildIndex + 1);
+    if (count < 3) count = kSceneCount;  // the fallback between the last two needs two level scenes
+    for (int index = 1; index < count; ++index) {
         DataLevelScene scene;
         if (const DataLevelScene* described = table->Find(index)) {
             scene = *described;

@@ -15,6 +15,7 @@
 #include "game/content/AdServicesBuilder.h"
 #include "game/content/DuelHudBuilder.h"
 #include "game/content/GameUiBuilder.h"
+#include "game/content/HatModelBuilder.h"
 #include "game/content/PetModelBuilder.h"
 #include "game/content/PopupBuilder.h"
 #include "game/content/RunHudBuilder.h"
@@ -49,6 +50,7 @@ void BuildGameScene(engine::Scene& /*scene*/) {
     for (int i = 0; i < kGroundTextureCount; ++i)
         storage->textures_map.push_back(engine::TextureLibrary::Get(fmt::format("ground_{}", i)));
     storage->Pets = BuildPetTemplates();
+    storage->Hats = BuildHatTemplates();
 
     engine::GameObject* dataObject = engine::GameObject::Create("PlayerDataManager");
     auto* store = dataObject->AddComponent<PlayerDataManager>();

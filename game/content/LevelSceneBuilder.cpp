@@ -44,7 +44,8 @@ void BuildLevelScene(engine::Scene& /*scene*/, const DataLevelScene& level) {
     content::Part("StartGround", engine::PrimitiveType::Cube, track->transform(),
                   {0.f, -0.5f, TrackLayout::kFirstSectionZ * 0.5f - 10.f},
                   {width, 1.f, TrackLayout::kFirstSectionZ + 20.f}, content::Hex("#E8E2D0"));
-    content::BuildKeyPickup(track->transform(), {TrackLayout::StartX(players), 1.f, TrackLayout::kKeyZ});
+    if (level.key)
+        content::BuildKeyPickup(track->transform(), {TrackLayout::StartX(players), 1.f, TrackLayout::kKeyZ});
     const float limit = TrackLayout::Limit(players);
     engine::Transform* blockL = content::Node("BlockL", track->transform(), {-limit, 0.f, 0.f})->transform();
     engine::Transform* blockR = content::Node("BlockR", track->transform(), {limit, 0.f, 0.f})->transform();

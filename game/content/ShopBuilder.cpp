@@ -49,7 +49,7 @@ constexpr float kWindowLeft = 0.24f, kWindowRight = 0.76f, kWindowBottom = 0.47f
 constexpr int kColumns = 3, kRows = 2, kCellsPerPage = kColumns * kRows;
 constexpr Vector2 kViewport{960.f, 530.f};
 constexpr Vector2 kCell{300.f, 265.f};
-constexpr int kMaxDots = 4;
+constexpr int kMaxDots = 10;
 constexpr float kPetIconScale = 1.3f;  // pet icons at native size read small on the wide canvas
 
 engine::GameObject* Band(const std::string& name, engine::Transform* parent, Vector2 min, Vector2 max,

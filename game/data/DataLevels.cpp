@@ -24,6 +24,7 @@ void from_json(const nlohmann::json& j, DataLevelScene& s) {
     engine::ReadContentNumber(j, kRecord, "traps", s.traps, 1, 20, s.traps);
     s.tutorial = j.value("tutorial", s.tutorial);
     engine::ReadContentNumber(j, kRecord, "tutorialSections", s.tutorialSections, 0, 20, 0);
+    if (const auto key = j.find("key"); key != j.end() && key->is_boolean()) s.key = key->get<bool>();
     s.tuning = j.value("tuning", s.tuning);
 }
 

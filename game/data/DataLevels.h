@@ -16,6 +16,7 @@ struct DataLevelScene {
     int traps = 3;
     bool tutorial = false;
     int tutorialSections = 0;           // the sections nearest the start on which every pad passes
+    bool key = true;                    // a key for the chests lies on the track
     std::string tuning = "GameConfig";  // data asset of the level's tuning record
 };
 

@@ -421,6 +421,7 @@ void MorphletController::IncreaseDifficult() {
 
 void MorphletController::SetCharacterInLobby() {
     if (SkinCharacterController* skin = skinInGame.Get()) skin->Init();
+    if (!IsBot) InitHat();
 }
 
 void MorphletController::EatCoin(engine::GameObject* coin) {
@@ -603,6 +604,21 @@ void MorphletController::SetWhenLose2vs2(engine::Vector3 position) {
     }
     KillTween();
     canCollisionWithBot_ = false;
+}
+
+// ---------------------------------------------------------------- hat
+
+void MorphletController::InitHat() {
+    if (engine::GameObject* old = hat.Get()) engine::Object::Destroy(old);
+    hat.Reset();
+    GameManager* gm = GameManager::Instance;
+    game::PlayerDataManager* store = gm ? gm->PlayerDataManager() : nullptr;
+    const int id = store ? store->GetIdEquipSkin(TypeEquipment::HAT) : -1;
+    PrefabStorage* storage = PrefabStorage::Instance();
+    if (id < 0 || !storage || id >= int(storage->Hats.size()) || !storage->Hats[size_t(id)]) return;
+    // On top of every form: the forms are drawn about one height.
+    hat = storage->Hats[size_t(id)]->Instantiate(transform());
+    if (engine::GameObject* worn = hat.Get()) worn->transform()->SetLocalPosition({0.f, kHatHeight, 0.f});
 }
 
 // ---------------------------------------------------------------- pet

@@ -47,6 +47,7 @@ public:
     static constexpr float kReviveDrop = 1.3f;
     static constexpr float kTransfigureFxTime = 0.5f;
     static constexpr float kHitFxTime = 0.35f;
+    static constexpr float kHatHeight = 1.95f;  // the top of a form, where a hat sits
     static constexpr float kRevivalFxTime = 2.f;
 
     MorphletController();
@@ -62,6 +63,7 @@ public:
     engine::Handle<engine::Collider> attackCollider;
     engine::Handle<MapControll> currentMapController;
     engine::Handle<PetController> petController;         // the equipped pet, if any
+    engine::Handle<engine::GameObject> hat;              // the equipped hat, on the runner's head
     engine::Handle<SkinCharacterController> skinInGame;  // the skin of the runner's models
     bool IsBot = false;
 
@@ -160,6 +162,8 @@ public:
     virtual engine::Coroutine DelayWin(float time);
 
     virtual void InitPet();
+    // Puts the equipped hat on the runner's head (and takes off one no longer equipped).
+    void InitHat();
 
     // The finish and the duel (MorphletControllerDuel.cpp). A level without a boss is won on the
     // duel spot, as a race is.

@@ -25,7 +25,7 @@ using game::TypeMorphlet;
 // The booted game at a two-player level, with a bot racing the player's runner.
 class BotRaceTest : public RunTest {
 protected:
-    static constexpr int kRaceLevel = 4;
+    static constexpr int kRaceLevel = 6;
 
     void SetUp() override {
         RunTest::SetUp();

@@ -1,6 +1,7 @@
 // The runner's pet and skin in a booted game: the pet follows, the skin dresses the forms through
 // property blocks, and every skin and pet has a picture of its own.
 #include <set>
+#include <string>
 #include <vector>
 
 #include "GameTestSupport.h"
@@ -150,6 +151,31 @@ TEST_F(CosmeticsRunTest, EverySkinTheShopSellsHasATextureAndEveryItemAPictureOfI
             EXPECT_GT(differing, 600) << pictures[a]->name << " looks like " << pictures[b]->name;
         }
     }
+}
+
+// A hat won or bought is worn on the runner's head in every level and after the shop closes.
+TEST_F(CosmeticsRunTest, TheEquippedHatSitsOnTheRunnersHeadAndChangesWithIt) {
+    BootGame();
+    EXPECT_EQ(Runner().hat.Get(), nullptr);  // none equipped
+    for (int id : {2, 0, 3}) {
+        SCOPED_TRACE(id);
+        Store().SetIdEquipSkin(TypeEquipment::HAT, id);
+        Runner().SetCharacterInLobby();
+        Tick();
+        engine::GameObject* hat = Runner().hat.Get();
+        ASSERT_NE(hat, nullptr);
+        EXPECT_EQ(hat->name, "Hat" + std::to_string(id));
+        EXPECT_EQ(hat->transform()->parent(), Runner().transform());
+        EXPECT_GT(hat->transform()->localPosition().y, 1.5f);
+        EXPECT_FALSE(hat->transform()->childCount() == 0);
+        int hats = 0;  // the one taken off is gone
+        for (int i = 0; i < Runner().transform()->childCount(); ++i)
+            hats += Runner().transform()->GetChild(i)->gameObject()->name.rfind("Hat", 0) == 0 ? 1 : 0;
+        EXPECT_EQ(hats, 1);
+    }
+    Store().SetIdEquipSkin(TypeEquipment::HAT, -1);
+    Runner().SetCharacterInLobby();
+    EXPECT_EQ(Runner().hat.Get(), nullptr);
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST_F(GameFlowTest, AWinOpensTheWinScreenWithTheCollectedGoldPlusOneHundred) {
 
     EXPECT_EQ(State(), GameState::END_GAME);
     EXPECT_TRUE(Ui().UiWin->IsShow());
-    EXPECT_EQ(Ui().UiWin->_gold, 7 * 5 + 100);
+    EXPECT_EQ(Ui().UiWin->_gold, 7 * 20 + 100);  // CoinAddInGame of content/GameConfig.json
     EXPECT_FALSE(Ui().UiLose->IsShow());
     EXPECT_EQ(Manager().DataLevel().DisplayLevel(), 2);
 }

@@ -6,6 +6,7 @@
 #include "game/flow/DataLevel.h"
 #include "game/flow/PlayerDataManager.h"
 #include "game/run/GameController.h"
+#include "game/run/Tags.h"
 
 namespace game_test {
 namespace {
@@ -36,14 +37,30 @@ using LevelProgressionTest = GameTest;
 
 TEST_F(LevelProgressionTest, NormalLevelsMapToScenesAndPastTheBuildTheLastTwoAlternate) {
     BootGame();
-    ASSERT_EQ(engine::SceneManager::sceneCountInBuildSettings(), 30);
+    // content/levels.json ends with normal level 62 at build index 66.
+    ASSERT_EQ(engine::SceneManager::sceneCountInBuildSettings(), 67);
     const struct {
         int level, buildIndex;
-    } cases[] = {{0, 4}, {1, 5}, {24, 28}, {25, 29}, {26, 28}, {27, 29}, {28, 28}, {100, 28}, {101, 29}};
+    } cases[] = {{0, 4}, {1, 5}, {61, 65}, {62, 66}, {63, 65}, {64, 66}, {65, 65}, {100, 66}, {101, 65}};
     for (const auto& c : cases) {
         DataLevel record;
         record.level = c.level;
         EXPECT_EQ(Manager().GetLevelBuildIndex(record), c.buildIndex) << "level " << c.level;
+    }
+}
+
+// Keys lie only on the levels content/levels.json gives one: every fourth level from level 3.
+TEST_F(LevelProgressionTest, AKeyLiesOnlyOnTheLevelsThatHaveOne) {
+    BootGame();
+    for (const auto& [level, key] :
+         {std::pair{1, false}, std::pair{2, false}, std::pair{3, true}, std::pair{7, true}}) {
+        SCOPED_TRACE(level);
+        Manager().DataLevel().SetLevel(level);
+        Manager().DataLevel().SetDisplayLevel(level);
+        Manager().LoadLevel();
+        Tick(2);
+        ASSERT_EQ(LoadedLevelIndex(), 4 + level);
+        EXPECT_EQ(engine::GameObject::FindGameObjectsWithTag(game::Tags::KEY).size(), key ? 1u : 0u);
     }
 }
 
@@ -120,7 +137,7 @@ TEST_F(LevelProgressionTest, ABuildIndexOutsideTheBuildLoadsEachOfTheLastTwoScen
         Tick(2);
         seen.insert(LoadedLevelIndex());
     }
-    EXPECT_EQ(seen, (std::set<int>{28, 29}));
+    EXPECT_EQ(seen, (std::set<int>{65, 66}));
 }
 
 // A stored normal level below 1 - S keeps its number and goes through the fallback, never onto
@@ -147,7 +164,7 @@ TEST_F(LevelProgressionTest, AStoredNormalLevelBelowTheBuildLoadsOneOfTheLastTwo
             ASSERT_EQ(Manager().DataLevel().Level(), c.level);
             seen.insert(LoadedLevelIndex());
         }
-        EXPECT_EQ(seen, (std::set<int>{28, 29}));
+        EXPECT_EQ(seen, (std::set<int>{65, 66}));
     }
     // 1 - S itself is scene 1, inside the build: it loads as it is.
     TearDown();
@@ -208,7 +225,7 @@ TEST_F(LevelProgressionTest, ATutorialRecordBelowItsRunAdvancesUntilItHasAScene)
     // Level −3 has index −1 and is advanced; level −2 has index 0, which is outside the build, so
     // one of the last two scenes is loaded.
     EXPECT_EQ(Manager().DataLevel(), (DataLevel{-2, LevelType::Tutorial, 10, false}));
-    EXPECT_TRUE(LoadedLevelIndex() == 28 || LoadedLevelIndex() == 29) << LoadedLevelIndex();
+    EXPECT_TRUE(LoadedLevelIndex() == 65 || LoadedLevelIndex() == 66) << LoadedLevelIndex();
 }
 
 TEST_F(LevelProgressionTest, StoringALowerLevelNeverLowersTheMaximum) {
@@ -252,7 +269,7 @@ TEST_F(LevelProgressionTest, TheLoadLogLineNamesLevelIndexAndSceneCount) {
     StoreRecord(3, LevelType::NormalLevel, 3);
     engine::Debug::StartCapture();
     BootGame();
-    EXPECT_TRUE(engine::Debug::CapturedContains("Alo: 3 -  7 - 30"));
+    EXPECT_TRUE(engine::Debug::CapturedContains("Alo: 3 -  7 - 67"));
 }
 
 }  // namespace

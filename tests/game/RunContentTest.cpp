@@ -150,22 +150,39 @@ TEST_F(RunContentTest, NoTwoFormsShareAColourAndASilhouette) {
     EXPECT_TRUE(LookAlike(game::content::Hex("#E0782B"), game::content::Hex("#E89A6B")));
 }
 
-TEST_F(RunContentTest, LevelsRampFromThreeTrapsToFiveAndStartOnePlayer) {
+// The ladder of normal levels: a saw-tooth of one to five trap sections (one per template) with an
+// easier level at least every five, at most one race in any four levels, and a first level with a
+// tutorial section, played alone.
+TEST_F(RunContentTest, TheLevelLadderRisesInASawToothWithBreathersAndFewRaces) {
     const auto levels = engine::DataAssets::Get<game::DataLevels>("levels");
-    int previous = 0, tutorials = 0;
+    std::vector<const game::DataLevelScene*> normal;
+    int tutorials = 0;
     for (const game::DataLevelScene& scene : levels->scenes) {
         tutorials += scene.tutorial ? 1 : 0;
-        EXPECT_LE(scene.traps, 5);
-        EXPECT_GE(scene.traps, 3);
-        if (scene.kind != "normal") continue;
-        EXPECT_GE(scene.traps, previous) << "build index " << scene.buildIndex;
-        previous = scene.traps;
-        if (scene.level >= 1 && scene.level <= 3) {
-            EXPECT_EQ(scene.players, 1) << "level " << scene.level;
+        EXPECT_LE(scene.traps, 5) << "build index " << scene.buildIndex;
+        EXPECT_GE(scene.traps, 1) << "build index " << scene.buildIndex;
+        if (scene.kind == "normal" && scene.level >= 1) normal.push_back(&scene);
+    }
+    ASSERT_GE(normal.size(), 62u);  // 60 levels before the last two alternate
+    for (size_t i = 0; i < normal.size(); ++i) {
+        SCOPED_TRACE(normal[i]->level);
+        EXPECT_EQ(normal[i]->level, int(i) + 1);
+        if (i >= 5) {
+            bool breather = false;
+            for (size_t k = i - 4; k <= i; ++k)
+                breather = breather || normal[k]->traps < normal[k - 1]->traps;
+            EXPECT_TRUE(breather) << "five levels without an easier one";
+        }
+        if (i >= 3) {
+            int races = 0;
+            for (size_t k = i - 3; k <= i; ++k)
+                races += normal[k]->players == 2 ? 1 : 0;
+            EXPECT_LE(races, 1) << "more than one race in four levels";
         }
     }
-    EXPECT_EQ(levels->Find(5)->traps, 3);
-    EXPECT_EQ(previous, 5);
+    EXPECT_EQ(normal[0]->players, 1);
+    EXPECT_EQ(normal[0]->tutorialSections, 1);
+    EXPECT_LT(normal[0]->traps, 5);
     EXPECT_EQ(tutorials, 1);
     EXPECT_TRUE(levels->Find(3)->tutorial);
 }

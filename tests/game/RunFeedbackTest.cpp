@@ -59,7 +59,7 @@ class RaceResultTest : public RunTest {
 protected:
     void SetUp() override {
         RunTest::SetUp();
-        StoreLevel(4);
+        StoreLevel(6);
         BootGame();
         ASSERT_EQ(Level().numberPlayer, 2);
         bot_ = dynamic_cast<game::BotMorphletController*>(Level().bot.Get());

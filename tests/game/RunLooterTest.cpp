@@ -145,7 +145,7 @@ TEST_F(RunLooterTest, ACoinCountsOnceAndGoesAfterItsEffect) {
     EXPECT_EQ(looter_->numberCoin, 1);
     TickSeconds(0.3f);
     EXPECT_FALSE(coinHandle.Get());
-    EXPECT_EQ(runner_->GetGoldCollect(), 1 * 5);
+    EXPECT_EQ(runner_->GetGoldCollect(), 1 * 20);  // CoinAddInGame of content/GameConfig.json
 }
 
 }  // namespace

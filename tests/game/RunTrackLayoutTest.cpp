@@ -69,7 +69,7 @@ TEST_P(RunRandomMapTest, EveryTemplateOnceWithTheSpacingAndRiseOfTheSectionsAfte
 }
 
 TEST_P(RunRandomMapTest, ALevelOfThreeTrapsUsesThreeDifferentTemplates) {
-    Boot(1, GetParam());
+    Boot(3, GetParam());
     std::set<int> traps;
     for (const MapControll* m : Generated())
         traps.insert(m->idTrap);

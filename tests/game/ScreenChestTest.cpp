@@ -181,11 +181,13 @@ TEST_F(ScreenChestTest, TheLobbyOpensTheChestsOncePerLevelWhenThreeKeysAreHeld) 
 
 TEST_F(ScreenChestTest, ALevelGivesItsKeyToThePlayerOnceAndNeverToTheBot) {
     Boot();
-    // The first level has no key; the second has.
-    EXPECT_EQ(game::KeyPickup::Active(), nullptr);
-    WinLevel();
-    Press(Win().btnCollectGold.Get());
-    UntilNextLevel();
+    // The first two levels have no key; the third has.
+    for (int level = 1; level <= 2; ++level) {
+        EXPECT_EQ(game::KeyPickup::Active(), nullptr) << level;
+        WinLevel();
+        Press(Win().btnCollectGold.Get());
+        UntilNextLevel();
+    }
     game::KeyPickup* key = game::KeyPickup::Active();
     ASSERT_NE(key, nullptr);
     Manager().StartCurrentLevel();

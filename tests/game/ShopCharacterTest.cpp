@@ -91,8 +91,8 @@ TEST_F(ShopCharacterTest, TheLobbyOpensTheShopOnTheSkinTabWithTheEquippedSkinOnT
     EXPECT_EQ(Store().GetIdEquipSkin(TypeEquipment::SKIN), 0);  // stored on the first start
     EXPECT_EQ(PreviewSkin(), 0);
     EXPECT_EQ(CurrentDot(), 0);
-    EXPECT_TRUE(Shown(Shop().listObjTabBottom[1].Get()));  // two pages of skins
-    EXPECT_FALSE(Shown(Shop().listObjTabBottom[2].Get()));
+    EXPECT_TRUE(Shown(Shop().listObjTabBottom[8].Get()));  // nine pages of skins
+    EXPECT_FALSE(Shown(Shop().listObjTabBottom[9].Get()));
     EXPECT_EQ(Shows(game::FullScreenAdKind::Interstitial).size(), 0u);  // none was ready
     // Every cell wears its item's own picture.
     for (int i = 0; i < 12; ++i)
@@ -136,11 +136,11 @@ TEST_F(ShopCharacterTest, CoinsBuyAndEquipAnItemOnlyWhenTheWalletPays) {
 
 TEST_F(ShopCharacterTest, AnItemSoldForCoinsOrVideosLosesBothButtonsOncePaid) {
     OpenShop();
-    game::ItemSkin& both = SkinCell(5);  // 1500 coins or 4 videos
+    game::ItemSkin& both = SkinCell(5);  // 625 coins or 4 videos
     EXPECT_NE(both.ShownButton(TypeButtonBehavior::UNLOCK_BY_COIN), nullptr);
     EXPECT_NE(both.ShownButton(TypeButtonBehavior::UNLOCK_BY_VIDEO), nullptr);
     EXPECT_EQ(both.txtVideo->text, "0/4");
-    Store().SetGold(1500);
+    Store().SetGold(625);
     PressBehaviour(both, TypeButtonBehavior::UNLOCK_BY_COIN);
     EXPECT_EQ(both.ShownButton(TypeButtonBehavior::UNLOCK_BY_COIN), nullptr);
     EXPECT_EQ(both.ShownButton(TypeButtonBehavior::UNLOCK_BY_VIDEO), nullptr);
@@ -149,22 +149,22 @@ TEST_F(ShopCharacterTest, AnItemSoldForCoinsOrVideosLosesBothButtonsOncePaid) {
 
 TEST_F(ShopCharacterTest, TheThirdOfThreeVideosUnlocksAndEquipsTheSkin) {
     OpenShop();
-    game::ItemSkin& red = SkinCell(2);  // 3 videos
+    game::ItemSkin& item = SkinCell(3);  // 625 coins or 3 videos
     VideoReady(true);
     for (int watched = 0; watched < 3; ++watched) {
         SCOPED_TRACE(watched);
-        EXPECT_EQ(red.txtVideo->text, std::to_string(watched) + "/3");
-        EXPECT_FALSE(Store().GetUnlockSkin(TypeEquipment::SKIN, 2));
-        PressBehaviour(red, TypeButtonBehavior::UNLOCK_BY_VIDEO);
+        EXPECT_EQ(item.txtVideo->text, std::to_string(watched) + "/3");
+        EXPECT_FALSE(Store().GetUnlockSkin(TypeEquipment::SKIN, 3));
+        PressBehaviour(item, TypeButtonBehavior::UNLOCK_BY_VIDEO);
         Tick(2);
         GrantVideo();
         Tick(2);
-        EXPECT_EQ(Store().GetNumberWatchVideoSkin(TypeEquipment::SKIN, 2), watched + 1);
-        EXPECT_EQ(PreviewSkin(), 2);
+        EXPECT_EQ(Store().GetNumberWatchVideoSkin(TypeEquipment::SKIN, 3), watched + 1);
+        EXPECT_EQ(PreviewSkin(), 3);
     }
-    EXPECT_TRUE(Store().GetUnlockSkin(TypeEquipment::SKIN, 2));
-    EXPECT_EQ(Store().GetIdEquipSkin(TypeEquipment::SKIN), 2);
-    EXPECT_NE(red.ShownButton(TypeButtonBehavior::REMOVE), nullptr);
+    EXPECT_TRUE(Store().GetUnlockSkin(TypeEquipment::SKIN, 3));
+    EXPECT_EQ(Store().GetIdEquipSkin(TypeEquipment::SKIN), 3);
+    EXPECT_NE(item.ShownButton(TypeButtonBehavior::REMOVE), nullptr);
     EXPECT_EQ(Shows(game::FullScreenAdKind::Rewarded), std::vector<std::string>(3, "video_shop_skin"));
 }
 
@@ -239,7 +239,7 @@ TEST_F(ShopCharacterTest, ClosingHandsTheEquippedSkinAndPetToTheRunnerInTheLobby
     PressBehaviour(SkinCell(1), TypeButtonBehavior::UNLOCK_BY_COIN);
     Press(Shop().listTabsTop[1]->btnTab.Get());
     PressBehaviour(PetCell(0), TypeButtonBehavior::UNLOCK_BY_COIN);
-    EXPECT_EQ(Gold(), 700);
+    EXPECT_EQ(Gold(), 1000);
     Press(Shop().btnBack.Get());
     EXPECT_FALSE(Shop().IsShow());
     EXPECT_FALSE(Shop().objPreviewStage->activeSelf());

@@ -23,7 +23,7 @@ namespace {
 // two-player one.
 class DuelScenarioTest : public RunScenario {
 protected:
-    static constexpr int kRaceLevel = 4;
+    static constexpr int kRaceLevel = 6;
 
     game::AutoPilot* Pilot(uint64_t seed) { return game::AutoPilot::Install(*finger_, {1.f, seed}); }
 
@@ -125,7 +125,7 @@ TEST_P(DuelRaceScenarioTest, ARaceEndsWithAResultAndTheLoserOnTheRunnerUpSpot) {
 }
 
 // The seeds are picked so that the two races go different ways (the player wins the first).
-INSTANTIATE_TEST_SUITE_P(Races, DuelRaceScenarioTest, ::testing::Values(RaceCase{4, 1}, RaceCase{8, 8}),
+INSTANTIATE_TEST_SUITE_P(Races, DuelRaceScenarioTest, ::testing::Values(RaceCase{6, 1}, RaceCase{10, 8}),
                          test_support::ReadableParamName());
 
 // The bot gets a head start to the finish: the player loses the race, is sent to the runner-up

@@ -14,7 +14,7 @@ namespace {
 // bot a stride ahead: running straight for the pad, the runner would find it taken.
 class RacePadScenarioTest : public RunScenario {
 protected:
-    static constexpr int kRaceLevel = 4;
+    static constexpr int kRaceLevel = 6;
     static constexpr float kBotLane = -6.f;
 
     static void ForEachTagged(engine::GameObject& go, const std::function<void(engine::GameObject&)>& visit) {

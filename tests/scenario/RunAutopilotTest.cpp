@@ -1,5 +1,6 @@
 #include "RunScenario.h"
 #include "game/flow/MetaReport.h"
+#include "game/flow/PlayerDataManager.h"
 #include "game/pilot/AutoPilot.h"
 
 namespace run_scenario {
@@ -26,9 +27,9 @@ TEST_F(RunAutopilotTest, APerfectPilotReachesTheFinishOfLevelOneWithoutDying) {
     EXPECT_GE(entry["coins"].get<int>(), 0);
     EXPECT_GT(entry["sim_seconds"].get<double>(), 10.0);
     EXPECT_GT(entry["frames"].get<int>(), 600);
-    EXPECT_EQ(pilot->playPresses(), 1);  // through the play button, once nothing covered it
-    EXPECT_EQ(pilot->sectionsChosen(), 3);
-    EXPECT_EQ(pilot->passingChoices(), 3);
+    EXPECT_EQ(pilot->playPresses(), 1);     // through the play button, once nothing covered it
+    EXPECT_EQ(pilot->sectionsChosen(), 2);  // level 1 has two sections
+    EXPECT_EQ(pilot->passingChoices(), 2);
     // A level counts once it is left: the win screen has paid and the next level waits.
     EXPECT_EQ(Manager().GameStateController()->CurrentGameState(), game::GameState::LOBBY);
     EXPECT_EQ(Manager().DataLevel().DisplayLevel(), 2);
@@ -38,13 +39,15 @@ TEST_F(RunAutopilotTest, APerfectPilotReachesTheFinishOfLevelOneWithoutDying) {
 // Through the win screens, the rating prompt after the fifth win and a two-player level.
 TEST_F(RunAutopilotTest, APerfectPilotWinsLevelAfterLevel) {
     BootGame();
+    // Two keys from earlier play: the third, on level 3, opens the chests.
+    Manager().PlayerDataManager()->SetKey(2);
     game::AutoPilot* pilot = game::AutoPilot::Install(*finger_, {1.f, 3});
     engine::Debug::StartCapture();
     ASSERT_TRUE(PlayLevels(6, 400.f));
     EXPECT_FALSE(engine::Debug::CapturedContains("no end screen came up"));
     EXPECT_GE(pilot->screens().collects() + pilot->screens().videoCollects(), 5);
     const nlohmann::ordered_json levels = game::LevelReport::FinishedLevelsJson();
-    EXPECT_EQ(levels[3]["players"], 2);
+    EXPECT_EQ(levels[5]["players"], 2);
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(levels[size_t(i)]["display_level"], i + 1);
@@ -52,12 +55,12 @@ TEST_F(RunAutopilotTest, APerfectPilotWinsLevelAfterLevel) {
         EXPECT_EQ(levels[size_t(i)]["reached_finish"], true);
         EXPECT_EQ(levels[size_t(i)]["deaths"], 0);
     }
-    // Between the levels: the free spin at the first lobby, a key from each level after the first,
-    // and the chests opened in the lobby after the third key.
+    // Between the levels: the free spin at the first lobby, the key of level 3 (the only one of
+    // these levels that has one), and the chests opened in the lobby after the third key.
     const nlohmann::ordered_json meta = game::MetaReport::ToJson();
     EXPECT_EQ(meta["wheel"]["free"], 1);
     EXPECT_EQ(pilot->lobby().wheelVisits(), 1);
-    EXPECT_EQ(meta["chests"]["keys"], 5);
+    EXPECT_EQ(meta["chests"]["keys"], 1);
     EXPECT_GE(meta["chests"]["opened"].get<int>(), 3);
 }
 

@@ -134,15 +134,18 @@ TEST_F(RunCuesScenarioTest, ANewFormShowsItsNameForAMoment) {
     LiftFinger();
     Tick();
     ASSERT_TRUE(Cues().IsFormNameShown());
-    EXPECT_EQ(Cues().FormNameText(), game::TypeMorphletDisplayName(Runner().CurrentTypeMorphlet()));
+    const TypeMorphlet picked = Runner().CurrentTypeMorphlet();
+    EXPECT_EQ(Cues().FormNameText(), game::TypeMorphletDisplayName(picked));
     TickSeconds(game::RunCues::kNameTime + 0.1f);
     EXPECT_FALSE(Cues().IsFormNameShown());
 
-    // Through the trap: the runner is an Egg again at the end of the pass, which is no news.
+    // Through the trap: at the end of the pass the runner is an Egg again, or still the form that
+    // broke through (a wall's), which is no news either way.
     const float beyond = first->transform()->position().z + 90.f;
     ASSERT_TRUE(TickUntil([&] { return RunnerPosition().z > beyond || Level().isEndGame; }, 20.f));
     ASSERT_FALSE(Level().isEndGame);
-    ASSERT_EQ(Runner().CurrentTypeMorphlet(), TypeMorphlet::Egg);
+    const TypeMorphlet after = Runner().CurrentTypeMorphlet();
+    ASSERT_TRUE(after == TypeMorphlet::Egg || after == picked) << int(after);
     EXPECT_FALSE(Cues().IsFormNameShown());
 }
 
