@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/core/FirstTime.h"
 
 #include <cmath>
 
@@ -14,9 +15,7 @@ AudioSource::AudioSource(AudioClipPtr clip, bool playOnAwake)
 
 AudioSystem* AudioSource::System() const {
     AudioSystem* s = Engine::HasCurrent() ? Engine::Current().Module<AudioSystem>() : nullptr;
-    static bool warned = false;
-    if (!s && !warned) {
-        warned = true;
+    if (!s && FirstTime([] {})) {
         Debug::LogWarning("AudioSource: no AudioSystem installed; sounds are silent");
     }
     return s;

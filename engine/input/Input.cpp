@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/core/FirstTime.h"
 
 #include <cassert>
 
@@ -10,9 +11,7 @@ namespace {
 
 const InputModule* Module() {
     const InputModule* m = InputModule::active();
-    static bool warned = false;
-    if (!m && !warned) {
-        warned = true;
+    if (!m && FirstTime([] {})) {
         Debug::LogWarning("Input: no InputModule installed; input reads as idle");
     }
     return m;

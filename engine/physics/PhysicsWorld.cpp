@@ -1,4 +1,5 @@
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/core/FirstTime.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -170,9 +171,7 @@ PhysicsWorld::~PhysicsWorld() {
 PhysicsWorld* PhysicsWorld::Find() {
     if (!Engine::HasCurrent()) return nullptr;
     PhysicsWorld* w = Engine::Current().Module<PhysicsWorld>();
-    static bool warned = false;
-    if (!w && !warned) {
-        warned = true;
+    if (!w && FirstTime([] {})) {
         Debug::LogWarning("No PhysicsWorld module is installed: colliders and rigidbodies do nothing");
     }
     return w;

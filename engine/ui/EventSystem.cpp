@@ -1,4 +1,5 @@
 #include "engine/ui/EventSystem.h"
+#include "engine/core/FirstTime.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -41,11 +42,8 @@ bool IsAtOrBelow(const GameObject* hit, const Component* handler) {
 EventSystem* EventSystem::current() {
     if (!Engine::HasCurrent()) return nullptr;
     auto* es = Engine::Current().Module<EventSystem>();
-    static bool warned = false;
-    if (!es && !warned) {
+    if (!es && FirstTime([] {}))
         Debug::LogWarning("No EventSystem module installed: UI widgets get no pointer input");
-        warned = true;
-    }
     return es;
 }
 

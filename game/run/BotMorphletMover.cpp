@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FirstTime.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -89,9 +90,7 @@ void BotMorphletMover::StopSideways() {
 float BotMorphletMover::SidewaysSpeed() const {
     const float speed = dataGame ? dataGame->SpeedBotMoveHorizontal : DataGame{}.SpeedBotMoveHorizontal;
     if (speed > 0.f) return speed;
-    static bool warned = false;
-    if (!warned) {
-        warned = true;
+    if (engine::FirstTime([] {})) {
         engine::Debug::LogWarning(
             fmt::format("BotMorphletMover: SpeedBotMoveHorizontal is {}; sliding at {} instead", speed,
                         DataGame{}.SpeedBotMoveHorizontal));

@@ -1,6 +1,7 @@
 #include "game/run/MorphletMover.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/FirstTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Screen.h"
@@ -17,9 +18,7 @@ namespace {
 float SteeringLimit(const GameConfig* config) {
     const float limit = config ? config->ControlLimit : GameConfig{}.ControlLimit;
     if (limit >= 0.f) return limit;
-    static bool warned = false;
-    if (!warned) {
-        warned = true;
+    if (engine::FirstTime([] {})) {
         engine::Debug::LogWarning("MorphletMover: ControlLimit is negative; steering with its size");
     }
     return -limit;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FirstTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/net/Application.h"
 #include "game/services/AdEnums.h"
@@ -37,9 +38,7 @@ void AdManager::OnDestroy() {
 
 MaxMediationController* AdManager::Mediation() {
     MaxMediationController* mediation = MaxMediation.Get();
-    static bool warned = false;
-    if (!mediation && !warned) {
-        warned = true;
+    if (!mediation && engine::FirstTime([] {})) {
         engine::Debug::LogError("AdManager: no mediation controller is set; no ad is ever ready");
     }
     return mediation;

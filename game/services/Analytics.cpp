@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FirstTime.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/services/GameService.h"
 #include "platform/sdk/api/PlatformSdks.h"
@@ -19,9 +20,7 @@ bool Analytics::PlatformStarted() {
 namespace {
 IAnalyticsSdk* Sdk() {
     IAnalyticsSdk* sdk = PlatformSdks::Analytics();
-    static bool warned = false;
-    if (!sdk && !warned) {
-        warned = true;
+    if (!sdk && engine::FirstTime([] {})) {
         engine::Debug::LogWarning(
             "Analytics: the platform started without an analytics SDK; events are dropped");
     }

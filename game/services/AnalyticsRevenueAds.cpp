@@ -4,6 +4,7 @@
 
 #include "engine/assets/Settings.h"
 #include "engine/core/Debug.h"
+#include "engine/core/FirstTime.h"
 #include "engine/net/WebRequests.h"
 #include "engine/store/PlayerPrefs.h"
 #include "game/flow/LocalDateTime.h"
@@ -125,10 +126,8 @@ bool AnalyticsRevenueAds::CheckConditionDay(const std::string& stringTimeCheck, 
 void AnalyticsRevenueAds::SendEventServer(const ImpressionData& data, AdFormat) {
     std::string base = engine::Settings::GetString("servers.revenue");
     if (base.empty()) {
-        static bool warned = false;
-        if (!warned)
+        if (engine::FirstTime([] {}))
             Debug::LogWarning("SendAnalystic ex: no revenue server in the settings (servers.revenue)");
-        warned = true;
         return;
     }
     while (!base.empty() && base.back() == '/')
