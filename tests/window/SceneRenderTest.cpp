@@ -40,6 +40,20 @@ protected:
         return image.At(int(screen.x), Row(screen.y));
     }
 
+    // Five yellow particles standing still at `position` for ten seconds.
+    static void YellowBurst(Vector3 position, float size) {
+        GameObject* burst = GameObject::Create("Burst");
+        burst->transform()->SetPosition(position);
+        auto* ps = burst->AddComponent<ParticleSystem>();
+        ps->startSpeed = 0.f;
+        ps->startSize = size;
+        ps->startLifetime = 10.f;
+        ps->fadeOut = false;
+        ps->startColor = Color::yellow();
+        ps->burstCount = 5;
+        ps->Play();
+    }
+
     const Color kCubeColor{0.2f, 0.8f, 0.3f, 1.f};
     MeshRenderer* centre = nullptr;
     Image* panel = nullptr;
@@ -175,16 +189,7 @@ TEST_F(SceneRenderTest, WorldTextSpritesAndParticlesAreDrawnFacingTheCamera) {
     bar->transform()->SetPosition({0.f, -3.f, 0.f});
     bar->AddComponent<SpriteRenderer>(sprite)->size = {3.f, 1.f};
 
-    GameObject* burst = GameObject::Create("Burst");
-    burst->transform()->SetPosition({0.f, 0.f, 0.f});
-    auto* ps = burst->AddComponent<ParticleSystem>();
-    ps->startSpeed = 0.f;
-    ps->startSize = 2.f;
-    ps->startLifetime = 10.f;
-    ps->fadeOut = false;
-    ps->startColor = Color::yellow();
-    ps->burstCount = 5;
-    ps->Play();
+    YellowBurst({0.f, 0.f, 0.f}, 2.f);
 
     platform::FrameImage image = Frame(3);
     const auto& stats = session.renderer().stats().scene;
@@ -222,16 +227,7 @@ TEST_F(SceneRenderTest, AnOnTopLabelDrawsOverParticles) {
     text->color = Color::white();
     text->characterSize = 1.f;
     text->onTop = true;
-    GameObject* burst = GameObject::Create("Burst");
-    burst->transform()->SetPosition({0.f, 0.f, -3.f});
-    auto* ps = burst->AddComponent<ParticleSystem>();
-    ps->startSpeed = 0.f;
-    ps->startSize = 4.f;
-    ps->startLifetime = 10.f;
-    ps->fadeOut = false;
-    ps->startColor = Color::yellow();
-    ps->burstCount = 5;
-    ps->Play();
+    YellowBurst({0.f, 0.f, -3.f}, 4.f);
 
     platform::FrameImage image = Frame(3);
     ASSERT_GT(session.renderer().stats().scene.particles, 0);
