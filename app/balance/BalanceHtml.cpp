@@ -196,10 +196,6 @@ const Json& FindSummary(const Json& balance, const std::string& profile, double 
     return none;
 }
 
-std::string Fixed(double v, int places) {
-    return fmt::format("{:.{}f}", v, places);
-}
-
 std::string RunsTable(const std::vector<const AutoplayRun*>& runs) {
     std::string html =
         "<table><tr><th>profile</th><th>seed</th><th>skill</th><th>status</th><th>highest win</th><th>levels "

@@ -89,10 +89,10 @@ BalanceRow Row(const json& level) {
 
 ReportLevels ReportReader::Parse(const std::string& text) {
     const json report = json::parse(text, nullptr, false);
-    if (report.is_discarded()) return {{}, "the report is not JSON"};
-    if (!report.is_object()) return {{}, "the report is not a JSON object"};
+    if (report.is_discarded()) return {{}, "the report is not JSON", {}};
+    if (!report.is_object()) return {{}, "the report is not a JSON object", {}};
     const auto levels = report.find("levels");
-    if (levels == report.end() || !levels->is_array()) return {{}, "the report has no 'levels' list"};
+    if (levels == report.end() || !levels->is_array()) return {{}, "the report has no 'levels' list", {}};
     ReportLevels out;
     std::unordered_map<int, int> attempts;
     out.profileDescription = report.value("profile_description", std::string());
@@ -109,9 +109,9 @@ ReportLevels ReportReader::Parse(const std::string& text) {
             row.attempt = ++attempts[row.level];
             out.rows.push_back(std::move(row));
         } catch (const Missing& missing) {
-            return {{}, fmt::format("level entry {} of the report lacks {}", i, missing.what)};
+            return {{}, fmt::format("level entry {} of the report lacks {}", i, missing.what), {}};
         } catch (const json::exception&) {
-            return {{}, fmt::format("level entry {} of the report has a number out of range", i)};
+            return {{}, fmt::format("level entry {} of the report has a number out of range", i), {}};
         }
     }
     return out;
@@ -119,10 +119,10 @@ ReportLevels ReportReader::Parse(const std::string& text) {
 
 ReportLevels ReportReader::Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {{}, "the game wrote no report"};
+    if (!in) return {{}, "the game wrote no report", {}};
     std::ostringstream text;
     text << in.rdbuf();
-    if (in.bad()) return {{}, "the report cannot be read"};
+    if (in.bad()) return {{}, "the report cannot be read", {}};
     return Parse(text.str());
 }
 
