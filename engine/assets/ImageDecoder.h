@@ -9,8 +9,10 @@
 
 namespace engine {
 
-// PNG and JPEG bytes from outside (downloaded pictures) into a texture. The header is read first, so
-// a picture that claims more pixels than allowed is refused before anything is allocated for it.
+// PNG (libpng) and JPEG (libjpeg-turbo) bytes from outside (downloaded pictures) into a texture.
+// The header is read first, so a picture that claims more pixels than allowed is refused before
+// anything is allocated for it; a PNG whose data inflates past what its header needs is refused
+// after inflating no more than that. Safe to call from any thread.
 class ImageDecoder {
 public:
     struct Limits {

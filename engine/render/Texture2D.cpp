@@ -1,12 +1,14 @@
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 
 namespace engine {
 namespace {
-uint64_t g_nextUid = 1;
-}
+// Pictures are also decoded on worker threads.
+std::atomic<uint64_t> g_nextUid{1};
+}  // namespace
 
 Texture2D::Texture2D(int width, int height, std::string name)
     : width_(width > 0 ? width : 1),

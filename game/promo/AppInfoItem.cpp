@@ -4,11 +4,12 @@
 
 #include <fmt/format.h>
 
-#include "engine/assets/ImageDecoder.h"
+#include "engine/assets/ImageDecodeJob.h"
 #include "engine/assets/Settings.h"
 #include "engine/core/Debug.h"
 #include "engine/net/Application.h"
 #include "engine/net/WebRequests.h"
+#include "game/promo/CreativeMemo.h"
 #include "game/promo/PromoCache.h"
 #include "game/promo/WebAddress.h"
 
@@ -73,12 +74,17 @@ void AppInfoItem::OnDestroy() {
 }
 
 void AppInfoItem::CancelRequest() {
+    decode_.reset();  // its answer belongs to the entry the slot showed before
     if (request_ == 0) return;
     if (engine::WebRequests* web = engine::WebRequests::Instance()) web->Cancel(request_);
     request_ = 0;
 }
 
 void AppInfoItem::Update() {
+    if (decode_ && decode_->Done()) {
+        const std::shared_ptr<engine::ImageDecodeJob> job = std::move(decode_);
+        if (config) OnImageDecoded(*job);
+    }
     // The player may hand out a new texture when the frame size changes.
     engine::VideoPlayer* player = videoPlayer.Get();
     engine::RawImage* icon = Icon.Get();
@@ -103,23 +109,31 @@ void AppInfoItem::LoadCreative() {
 
 void AppInfoItem::LoadImage() {
     nowState = State::Loading;
-    const PromotionConfig info = *config;
-    const std::optional<std::string> path = PromoCache::ImagePath(info);
-    std::error_code ec;
-    if (path && std::filesystem::is_regular_file(*path, ec) &&
-        PromoCache::StoredVersion(info.PackageName) == info.Version) {
-        std::string bytes, error;
-        std::shared_ptr<engine::Texture2D> texture;
-        if (PromoCache::ReadFile(*path, PromoCache::kMaxImageBytes, bytes, error))
-            texture = engine::ImageDecoder::Decode(bytes, ImageLimits(), error, info.PackageName);
-        if (texture) {
-            engine::Debug::Log("use file from cache");
-            ShowImage(std::move(texture));
-        } else {
-            engine::Debug::Log("cache load error.\n" + error);
-        }
+    const PromotionConfig& info = *config;
+    if (PromoCache::IsRefused(info.PackageName, info.Version)) {
+        engine::Debug::Log(fmt::format("creative of {} version {} was refused; not fetched again",
+                                       info.PackageName, info.Version));
+        nowState = State::None;
         return;
     }
+    const std::optional<std::string> path = PromoCache::ImagePath(info);
+    std::error_code ec;
+    if (path && std::filesystem::symlink_status(*path, ec).type() != std::filesystem::file_type::not_found &&
+        PromoCache::StoredVersion(info.PackageName) == info.Version) {
+        if (std::shared_ptr<engine::Texture2D> texture = CreativeMemo::Find(*path, info.Version)) {
+            engine::Debug::Log("use file from cache");
+            ShowImage(std::move(texture));
+            return;
+        }
+        decodeFromCache_ = true;
+        decode_ = engine::ImageDecodeJob::FromFile(*path, ImageLimits(), info.PackageName);
+        return;
+    }
+    DownloadImage();
+}
+
+void AppInfoItem::DownloadImage() {
+    const PromotionConfig info = *config;
     engine::Debug::Log(fmt::format("nowState {}", StateName(nowState)));
     engine::WebRequests* web = CreativeSource(info);
     if (!web) return;
@@ -129,28 +143,66 @@ void AppInfoItem::LoadImage() {
     const uint64_t serial = loadSerial_;
     request_ = web->Get(
         info.Creative,
-        [self, serial, info, path](const engine::WebResponse& response) {
+        [self, serial, info](const engine::WebResponse& response) {
             AppInfoItem* item = self.Get();
             if (!item || item->loadSerial_ != serial) return;
             item->request_ = 0;
-            std::string error = response.error;
-            std::shared_ptr<engine::Texture2D> texture;
-            if (response.ok)
-                texture = engine::ImageDecoder::Decode(response.body, ImageLimits(), error, info.PackageName);
-            if (!texture) {
-                engine::Debug::Log("File load error.\n" + error);
+            if (!response.ok) {
+                engine::Debug::Log("File load error.\n" + response.error);
                 item->nowState = State::None;
                 return;
             }
-            engine::Debug::Log("use file from url");
-            item->ShowImage(std::move(texture));
-            if (!path) return;  // no data folder: shown, not kept
-            if (PromoCache::WriteFile(*path, response.body, error))
-                PromoCache::StoreVersion(info.PackageName, info.Version);
-            else
-                engine::Debug::LogWarning("File write error " + error);
+            // Decoded, and kept when it decodes, off the main thread.
+            item->decodeFromCache_ = false;
+            item->decode_ =
+                engine::ImageDecodeJob::FromBytes(response.body, ImageLimits(), info.PackageName,
+                                                  PromoCache::ImagePath(info).value_or(std::string()));
         },
         options);
+}
+
+void AppInfoItem::OnImageDecoded(const engine::ImageDecodeJob& job) {
+    const PromotionConfig& info = *config;
+    const std::optional<std::string> path = PromoCache::ImagePath(info);
+    if (decodeFromCache_) {
+        if (job.texture()) {
+            engine::Debug::Log("use file from cache");
+            CreativeMemo::Keep(*path, info.Version, job.texture());
+            ShowImage(job.texture());
+            return;
+        }
+        engine::Debug::Log("cache load error.\n" + job.error());
+        if (job.fileStatus() == engine::DataFile::Status::NotRegular) {
+            engine::Debug::LogWarning("promotion cache: " + job.error());
+        } else if (path) {
+            // Damaged (or over the cap): fetched again as if it had never been kept.
+            engine::Debug::LogWarning(
+                fmt::format("promotion cache: {} is damaged ({}); fetching it again", *path, job.error()));
+            std::error_code ec;
+            std::filesystem::remove(*path, ec);
+        }
+        DownloadImage();
+        return;
+    }
+    if (!job.texture()) {
+        engine::Debug::Log("File load error.\n" + job.error());
+        engine::Debug::LogWarning(
+            fmt::format("promotion creative of {} version {} refused ({}); not fetched again "
+                        "until its version changes",
+                        info.PackageName, info.Version, job.error()));
+        PromoCache::StoreRefused(info.PackageName, info.Version);
+        nowState = State::None;
+        return;
+    }
+    engine::Debug::Log("use file from url");
+    ShowImage(job.texture());
+    if (!path) return;  // no data folder: shown, not kept
+    if (job.saved()) {
+        PromoCache::StoreVersion(info.PackageName, info.Version);
+        CreativeMemo::Keep(*path, info.Version, job.texture());
+    } else {
+        engine::Debug::LogWarning("File write error " + job.saveError());
+    }
 }
 
 engine::WebRequests* AppInfoItem::CreativeSource(const PromotionConfig& info) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/assets/ImageDecodeJob.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -46,6 +47,8 @@ public:
 private:
     void LoadCreative();
     void LoadImage();
+    void DownloadImage();
+    void OnImageDecoded(const engine::ImageDecodeJob& job);
     // The web module to fetch the entry's creative with; null (and logged) when it cannot be.
     engine::WebRequests* CreativeSource(const PromotionConfig& info);
     void PlayVideo();
@@ -55,6 +58,8 @@ private:
     void OnVideoError(const std::string& error);
     void CancelRequest();
 
+    std::shared_ptr<engine::ImageDecodeJob> decode_;
+    bool decodeFromCache_ = false;
     uint64_t request_ = 0;
     uint64_t loadSerial_ = 0;  // a download's answer for an earlier LoadInfo is dropped
 };

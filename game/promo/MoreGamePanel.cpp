@@ -8,6 +8,7 @@
 #include "engine/net/Application.h"
 #include "engine/net/WebRequests.h"
 #include "engine/store/PlayerPrefs.h"
+#include "game/promo/CreativeMemo.h"
 #include "game/promo/PackageUtils.h"
 #include "game/promo/WebAddress.h"
 
@@ -40,6 +41,7 @@ std::optional<AppPromotion> MoreGamePanel::data;
 void MoreGamePanel::Reset() {
     data.reset();
     g_feedRequested = false;
+    CreativeMemo::Clear();
 }
 
 std::string MoreGamePanel::FeedUrl(const std::string& server, const std::string& package) {

@@ -1,10 +1,7 @@
 #include "game/promo/PromoCache.h"
 
-#include <unistd.h>
-
-#include <atomic>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
 
 #include <fmt/format.h>
 
@@ -20,10 +17,10 @@ std::string PromoCache::Root() {
     return (fs::path(data) / "AppPromotion").string();
 }
 
-std::string PromoCache::SafeName(std::string_view raw) {
+std::string PromoCache::SafeName(std::string_view raw, size_t maxLength) {
     std::string name;
     for (char c : raw) {
-        if (name.size() >= kMaxNameLength) break;
+        if (name.size() >= maxLength) break;
         const bool safe = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
                           c == '.' || c == '_' || c == '-';
         name.push_back(safe ? c : '_');
@@ -34,12 +31,26 @@ std::string PromoCache::SafeName(std::string_view raw) {
     return name;
 }
 
+std::string PromoCache::EntryName(std::string_view readable, std::string_view identity) {
+    // FNV-1a, 64 bit: the feed names its own entries, so only accidents need keeping apart.
+    uint64_t h = 14695981039346656037ull;
+    for (char c : identity) {
+        h ^= uint8_t(c);
+        h *= 1099511628211ull;
+    }
+    const std::string hash = fmt::format("-{:016x}", h);
+    return SafeName(readable, kMaxNameLength - hash.size()) + hash;
+}
+
 bool PromoCache::IsInside(const std::string& path, const std::string& root) {
     std::error_code ec;
     const fs::path base = fs::weakly_canonical(root, ec);
     if (ec) return false;
-    const fs::path full = fs::weakly_canonical(path, ec);
-    if (ec) return false;
+    // The folders are resolved, the file's own name is not: a link planted there is the reader's
+    // and writer's to refuse, not a reason to lose the entry's place.
+    const fs::path given(path);
+    const fs::path full = fs::weakly_canonical(given.parent_path(), ec) / given.filename();
+    if (ec || given.filename().empty() || given.filename() == "." || given.filename() == "..") return false;
     auto b = base.begin(), f = full.begin();
     for (; b != base.end(); ++b, ++f)
         if (f == full.end() || *b != *f) return false;
@@ -55,65 +66,12 @@ std::optional<std::string> PromoCache::PathIn(const char* folder, const std::str
 }
 
 std::optional<std::string> PromoCache::ImagePath(const PromotionConfig& config) {
-    return PathIn("Image", SafeName(config.PackageName + std::to_string(config.Id)));
+    const std::string id = std::to_string(config.Id);
+    return PathIn("Image", EntryName(config.PackageName + id, config.PackageName + '\0' + id));
 }
 
 std::optional<std::string> PromoCache::VideoPath(const PromotionConfig& config) {
-    return PathIn("Video", SafeName(config.PackageName) + ".mp4");
-}
-
-bool PromoCache::ReadFile(const std::string& path, size_t maxBytes, std::string& bytes, std::string& error) {
-    std::error_code ec;
-    const auto size = fs::file_size(path, ec);
-    if (ec) {
-        error = ec.message();
-        return false;
-    }
-    if (size > maxBytes) {
-        error = fmt::format("{} bytes is over the cap of {}", size, maxBytes);
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + path;
-        return false;
-    }
-    bytes.assign(size_t(size), '\0');
-    if (!in.read(bytes.data(), std::streamsize(size))) {
-        error = "cannot read " + path;
-        return false;
-    }
-    return true;
-}
-
-bool PromoCache::WriteFile(const std::string& path, std::string_view bytes, std::string& error) {
-    static std::atomic<unsigned> counter{0};
-    std::error_code ec;
-    const fs::path target(path);
-    fs::create_directories(target.parent_path(), ec);
-    if (ec) {
-        error = ec.message();
-        return false;
-    }
-    const fs::path temp =
-        target.parent_path() / fmt::format(".{}.{}-{}.part", target.filename().string(), getpid(), counter++);
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), std::streamsize(bytes.size()));
-        out.close();
-        if (!out) {
-            fs::remove(temp, ec);
-            error = "cannot write " + temp.string();
-            return false;
-        }
-    }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        error = ec.message();
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
+    return PathIn("Video", EntryName(config.PackageName, config.PackageName) + ".mp4");
 }
 
 int PromoCache::StoredVersion(const std::string& package) {
@@ -122,6 +80,15 @@ int PromoCache::StoredVersion(const std::string& package) {
 
 void PromoCache::StoreVersion(const std::string& package, int version) {
     engine::PlayerPrefs::SetInt(kVersionKeyPrefix + package, version);
+}
+
+bool PromoCache::IsRefused(const std::string& package, int version) {
+    const std::string key = kRefusedKeyPrefix + package;
+    return engine::PlayerPrefs::HasKey(key) && engine::PlayerPrefs::GetInt(key, 0) == version;
+}
+
+void PromoCache::StoreRefused(const std::string& package, int version) {
+    engine::PlayerPrefs::SetInt(kRefusedKeyPrefix + package, version);
 }
 
 }  // namespace game

@@ -46,6 +46,17 @@ std::vector<std::string> FilesUnder(const fs::path& root) {
     return files;
 }
 
+// The cache file of an image entry, relative to the data folder.
+std::string CachedName(const std::string& package, int id) {
+    game::PromotionConfig c;
+    c.PackageName = package;
+    c.Id = id;
+    const std::string name = fs::path(*PromoCache::ImagePath(c)).filename().string();
+    // The readable part first, then the hash that keeps entries apart.
+    EXPECT_EQ(name.rfind(PromoCache::SafeName(package + std::to_string(id)) + "-", 0), 0u) << name;
+    return "AppPromotion/Image/" + name;
+}
+
 class PromoPanelTest : public PromoTest {
 protected:
     void ServeThreeImages(int versionOfA = 1, unsigned char redOfA = 200) {
@@ -71,10 +82,11 @@ TEST_F(PromoPanelTest, ThreeGamesShowTheirImagesAndARaisedVersionDownloadsAgain)
         EXPECT_EQ(slot->Name->text, "Game " + slot->config->PackageName);
     }
     EXPECT_EQ(FilesUnder(data_.Path()),
-              (std::vector<std::string>{"AppPromotion/Image/com.maker.a1", "AppPromotion/Image/com.maker.b2",
-                                        "AppPromotion/Image/com.maker.c3"}));
+              (std::vector<std::string>{CachedName("com.maker.a", 1), CachedName("com.maker.b", 2),
+                                        CachedName("com.maker.c", 3)}));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("BriskoPromoVersion_com.maker.a"), 1);
-    const std::string firstA = ReadAll(CacheRoot() / "Image/com.maker.a1");
+    const fs::path fileOfA = data_.Path() / CachedName("com.maker.a", 1);
+    const std::string firstA = ReadAll(fileOfA);
 
     // Next run, same versions: every picture comes from the cache.
     game::MoreGamePanel::Reset();
@@ -90,7 +102,7 @@ TEST_F(PromoPanelTest, ThreeGamesShowTheirImagesAndARaisedVersionDownloadsAgain)
     EXPECT_EQ(server_.Hits("a.png"), 2);
     EXPECT_EQ(server_.Hits("b.png"), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("BriskoPromoVersion_com.maker.a"), 2);
-    const std::string secondA = ReadAll(CacheRoot() / "Image/com.maker.a1");
+    const std::string secondA = ReadAll(fileOfA);
     EXPECT_NE(secondA, firstA);
     EXPECT_EQ(secondA, MakePng(64, 40, 90, 10, 10));
     EXPECT_EQ(FilesUnder(data_.Path()).size(), 3u);  // no temporary file left behind

@@ -13,6 +13,7 @@
 #include "PromoTestSupport.h"
 #include "engine/video/VideoDecoder.h"
 #include "engine/video/VideoPlayer.h"
+#include "game/promo/PromoCache.h"
 
 namespace game_test {
 namespace {
@@ -66,7 +67,8 @@ TEST_F(PromoVideoTest, AVideoCreativeIsCachedAndPlaysIntoTheSlot) {
     BuildPanel();
     ASSERT_TRUE(TickUntil([&] { return Showing(0); }));
     AppInfoItem* slot = Slot(0);
-    const fs::path file = CacheRoot() / "Video/com.maker.v.mp4";
+    const fs::path file = *game::PromoCache::VideoPath(*slot->config);
+    EXPECT_EQ(file.parent_path(), CacheRoot() / "Video");
     EXPECT_TRUE(fs::exists(file));
     EXPECT_EQ(fs::file_size(file), clip.size());
     EXPECT_EQ(engine::PlayerPrefs::GetInt("BriskoPromoVersion_com.maker.v"), 3);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -52,12 +53,17 @@ TEST(PromoServerRun, AutoplayedLevelsCacheTheSampleCreatives) {
                   "--config", dir.File("config.json")});
     ASSERT_EQ(game.Wait(), 0);
 
+    // Each cache name is the entry's readable name followed by a hash that keeps entries apart.
     const fs::path cache = player / "AppPromotion";
-    EXPECT_EQ(FilesUnder(cache),
+    const std::vector<std::string> cached = FilesUnder(cache);
+    std::vector<std::string> readable;
+    for (const std::string& file : cached)
+        readable.push_back(std::regex_replace(file, std::regex("-[0-9a-f]{16}"), ""));
+    EXPECT_EQ(readable,
               (std::vector<std::string>{"Image/com.example.blockbakery102", "Image/com.example.skyhopper101",
                                         "Video/com.example.tinytides.mp4"}));
-    EXPECT_EQ(fs::file_size(cache / "Video/com.example.tinytides.mp4"),
-              fs::file_size(maker / "promotion/tinytides.mp4"));
+    ASSERT_EQ(cached.size(), 3u);
+    EXPECT_EQ(fs::file_size(cache / cached[2]), fs::file_size(maker / "promotion/tinytides.mp4"));
     // Nothing of the creatives anywhere else: not in the data folder, not beside it.
     for (const std::string& file : FilesUnder(player)) {
         if (file.rfind("AppPromotion/", 0) == 0) continue;
