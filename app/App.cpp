@@ -81,6 +81,13 @@ std::string CheckOutput(const char* what, const std::string& path) {
 
 bool App::Boot() {
     dataDir_ = AppPaths::DataDir(options_.dataDir);
+    const std::string configPath = AppPaths::ConfigPath(options_.configPath);
+    if (dataDir_.empty() || configPath.empty()) {
+        Refuse(
+            "no home folder: HOME is not set and the password database has none for this user; "
+            "name the folders with --data-dir and --config");
+        return false;
+    }
     AppPaths::EnsureDir(dataDir_);
     if (!LockDataDir()) return false;
     engine::Debug::OpenLogFile(dataDir_ + "/morphlet.log");
@@ -88,9 +95,7 @@ bool App::Boot() {
     // well-formed ids, so ads work out of the box); their own file is merged over them.
     if (player_) {
         LoadReplaySettings();
-    } else if (std::string why = SettingsFile::Load(AppPaths::ConfigPath(options_.configPath),
-                                                    !options_.configPath.empty());
-               !why.empty()) {
+    } else if (std::string why = SettingsFile::Load(configPath, !options_.configPath.empty()); !why.empty()) {
         Refuse(why);
         return false;
     }

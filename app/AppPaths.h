@@ -6,7 +6,8 @@ namespace app {
 
 // Where saves and settings live: $XDG_DATA_HOME/morphlet and $XDG_CONFIG_HOME/morphlet/config.json,
 // falling back to ~/.local/share and ~/.config. Relative XDG values are ignored, as the
-// XDG rules say.
+// XDG rules say. Without HOME the home folder comes from the password database; when neither gives
+// one, DataDir and ConfigPath are empty (unless given on the command line).
 class AppPaths {
 public:
     static std::string DataDir(const std::string& override_);

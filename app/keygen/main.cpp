@@ -3,22 +3,21 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
+#include "engine/core/DataFile.h"
 #include "engine/crypto/RsaKeys.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-bool WriteFile(const fs::path& path, const std::string& text, fs::perms perms) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) return false;
-    std::error_code ec;
-    fs::permissions(path, perms, fs::perm_options::replace, ec);
-    return !ec;
+// A new file of that mode, renamed over the old one: never written through a link or into a file
+// that others could read before its mode narrowed.
+bool WriteFile(const fs::path& path, const std::string& text, mode_t mode) {
+    std::string error;
+    if (engine::DataFile::Replace(path.string(), text, error, mode)) return true;
+    std::fprintf(stderr, "morphlet-keygen: %s\n", error.c_str());
+    return false;
 }
 
 }  // namespace
@@ -66,12 +65,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     // The private key is for the owner alone from the first byte on.
-    const mode_t old = ::umask(077);
-    const bool wrotePrivate = WriteFile(privatePath, pem, fs::perms::owner_read | fs::perms::owner_write);
-    ::umask(old);
-    if (!wrotePrivate || !WriteFile(publicPath, publicKey + "\n",
-                                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                        fs::perms::others_read)) {
+    if (!WriteFile(privatePath, pem, 0600) || !WriteFile(publicPath, publicKey + "\n", 0644)) {
         std::fprintf(stderr, "morphlet-keygen: cannot write the keys into %s\n", dir.c_str());
         return 1;
     }

@@ -3,7 +3,11 @@
 #include <cstdio>
 #include <ctime>
 
+#include <unistd.h>
+
 #include <fmt/format.h>
+
+#include "engine/core/DataFile.h"
 
 namespace engine {
 namespace {
@@ -17,11 +21,24 @@ std::string LocalTimeText() {
     return text;
 }
 
+// Not through a link, a FIFO or a device planted at the log's name: the log would land there.
+std::FILE* OpenForAppend(const std::string& path) {
+    std::string error;
+    const int fd = DataFile::OpenAppend(path, error);
+    if (fd < 0) {
+        std::fprintf(stderr, "log: %s\n", error.c_str());
+        return nullptr;
+    }
+    std::FILE* f = ::fdopen(fd, "a");
+    if (!f) ::close(fd);
+    return f;
+}
+
 }  // namespace
 
 bool LogFile::Open(const std::string& path, size_t maxBytes) {
     Close();
-    std::FILE* f = std::fopen(path.c_str(), "a");
+    std::FILE* f = OpenForAppend(path);
     if (!f) return false;
     file_ = f;
     path_ = path;
@@ -56,7 +73,7 @@ void LogFile::Rotate() {
     file_ = nullptr;
     const std::string older = path_ + ".1";
     std::rename(path_.c_str(), older.c_str());
-    file_ = std::fopen(path_.c_str(), "w");
+    file_ = OpenForAppend(path_);
     size_ = 0;
 }
 

@@ -1,5 +1,8 @@
 #include "engine/net/WebRequests.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -35,6 +38,21 @@ struct WebRequests::Transfer {
 };
 
 namespace {
+
+// A new file beside `path` under a name of our own, created exclusively: a link planted under a
+// fixed name would have the download written wherever it points.
+std::FILE* OpenExclusiveTemp(const std::string& path, std::string& tempPath) {
+    std::string name = path + ".XXXXXX.part";
+    const int fd = ::mkostemps(name.data(), 5, O_CLOEXEC);
+    if (fd < 0) {
+        tempPath = path + ".part";
+        return nullptr;
+    }
+    tempPath = name;
+    std::FILE* f = ::fdopen(fd, "wb");
+    if (!f) ::close(fd);
+    return f;
+}
 bool IsWebUrl(const std::string& url) {
     return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
 }
@@ -209,10 +227,9 @@ uint64_t WebRequests::Download(const std::string& url, const std::string& path, 
     t->easy = curl_easy_init();
     t->done = std::move(done);
     t->path = path;
-    t->tempPath = path + ".part";
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    t->file = std::fopen(t->tempPath.c_str(), "wb");
+    t->file = OpenExclusiveTemp(path, t->tempPath);
     if (!t->file) {
         WebResponse r;
         r.error = "cannot write " + t->tempPath;

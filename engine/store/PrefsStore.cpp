@@ -11,7 +11,9 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Debug.h"
@@ -196,6 +198,48 @@ std::string MoveFileAside(const std::string& path) {
     return target;
 }
 
+// The store's own files planted as links, FIFOs or devices: SQLite would write wherever they point.
+std::string NotRegularPart(const std::string& path) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        struct stat st {};
+        const std::string name = path + suffix;
+        if (::lstat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+            return fmt::format("\"{}\" is {}", name, S_ISLNK(st.st_mode) ? "a link" : "not a regular file");
+    }
+    return {};
+}
+
+uint32_t WalWord(const unsigned char* p, bool bigEndian) {
+    return bigEndian ? uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]
+                     : uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+}
+
+// Why a write-ahead log that holds bytes is not one SQLite will replay (it drops such a log without
+// a word, and the changes in it with it); empty when it is sound or absent.
+std::string DamagedWal(const std::string& wal) {
+    // Only the header is judged (the frames after it carry their own checksums); the caller made
+    // sure the log is a regular file.
+    std::error_code ec;
+    const auto size = fs::file_size(wal, ec);
+    if (ec || size == 0) return {};
+    if (size < 32) return fmt::format("{} bytes, shorter than its header", size);
+    std::string bytes(32, '\0');
+    std::ifstream in(wal, std::ios::binary);
+    if (!in.read(bytes.data(), 32)) return "its header cannot be read";
+    const auto* h = reinterpret_cast<const unsigned char*>(bytes.data());
+    const uint32_t magic = WalWord(h, true);
+    if (magic != 0x377f0682 && magic != 0x377f0683) return "no log header";
+    if (WalWord(h + 4, true) != 3007000) return "an unknown log format";
+    const bool bigEndian = magic & 1;
+    uint32_t s0 = 0, s1 = 0;
+    for (int i = 0; i < 24; i += 8) {
+        s0 += WalWord(h + i, bigEndian) + s1;
+        s1 += WalWord(h + i + 4, bigEndian) + s0;
+    }
+    if (s0 != WalWord(h + 24, true) || s1 != WalWord(h + 28, true)) return "a damaged log header";
+    return {};
+}
+
 }  // namespace
 
 void PrefsStore::StatementDeleter::operator()(sqlite3_stmt* stmt) const {
@@ -211,6 +255,31 @@ PrefsStore::~PrefsStore() {
 bool PrefsStore::Open(const std::string& path) {
     Close();
     warnedClosed_ = false;
+    failingCause_ = 0;
+
+    if (!path.empty()) {
+        if (const std::string planted = NotRegularPart(path); !planted.empty()) {
+            Debug::LogError(
+                fmt::format("PlayerPrefs: {}; left alone, and values are kept in memory only", planted));
+            OpenInMemory();
+            unsaved_ = true;
+            return false;
+        }
+        std::error_code ec;
+        if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) == 0 && !ec)
+            Debug::LogError(
+                fmt::format("PlayerPrefs: store \"{}\" is empty (0 bytes): whatever it held is lost; "
+                            "starting a fresh store",
+                            path));
+        if (const std::string damage = DamagedWal(path + "-wal"); !damage.empty()) {
+            const std::string aside = path + "-wal.corrupt-" + std::to_string(std::time(nullptr));
+            fs::rename(path + "-wal", aside, ec);
+            Debug::LogError(
+                fmt::format("PlayerPrefs: the log \"{}-wal\" of the store is unusable ({}): the "
+                            "changes it held are lost; {}",
+                            path, damage, ec ? "it could not be moved aside" : "moved to \"" + aside + "\""));
+        }
+    }
 
     OpenFailure failure;
     if (OpenFile(path, failure)) return true;
@@ -243,6 +312,16 @@ bool PrefsStore::Open(const std::string& path) {
 
 bool PrefsStore::OpenReadOnlyCopy(const std::string& path, OpenFailure& failure) {
     assert(db_ == nullptr);
+    std::error_code ec;
+    const auto walBytes = fs::file_size(path + "-wal", ec);
+    if (!ec && walBytes > 0) {
+        // The newest progress is in the log, which only a writer can replay: read a private copy.
+        if (OpenPrivateCopy(path, failure)) return true;
+        Debug::LogError(
+            fmt::format("PlayerPrefs: the log of the read-only store \"{}\" cannot be read ({}); "
+                        "showing the progress before it",
+                        path, failure.reason));
+    }
     path_ = path;
     // Immutable: no lock, journal or shared-memory file is created or needed beside the file.
     const std::string uri = "file:" + UriPath(path) + "?immutable=1";
@@ -255,6 +334,35 @@ bool PrefsStore::OpenReadOnlyCopy(const std::string& path, OpenFailure& failure)
         ok = QuickCheck(db_, failure) && LoadAll(failure);
     }
     if (!ok) Close();
+    return ok;
+}
+
+bool PrefsStore::OpenPrivateCopy(const std::string& path, OpenFailure& failure) {
+    std::string folder = (fs::temp_directory_path() / "morphlet-prefs-copy-XXXXXX").string();
+    if (!::mkdtemp(folder.data())) {
+        failure = {false, std::string("no temporary folder: ") + std::strerror(errno), SQLITE_CANTOPEN};
+        return false;
+    }
+    const fs::path copy = fs::path(folder) / "prefs.db";
+    std::error_code ec;
+    fs::copy_file(path, copy, ec);
+    if (!ec) fs::copy_file(path + "-wal", copy.string() + "-wal", ec);
+    bool ok = !ec;
+    if (!ok) failure = {false, "cannot copy: " + ec.message(), SQLITE_CANTOPEN};
+    if (ok) {
+        const int rc =
+            sqlite3_open_v2(copy.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        ok = rc == SQLITE_OK;
+        if (!ok) failure = FailureOf(db_, rc, "open a copy");
+    }
+    if (ok) {
+        sqlite3_extended_result_codes(db_, 1);
+        ok = QuickCheck(db_, failure) && LoadAll(failure);
+    }
+    if (!ok) Close();
+    // Everything is in memory now; the copy goes (an open connection keeps what it still holds).
+    fs::remove_all(folder, ec);
+    path_ = path;
     return ok;
 }
 
@@ -304,8 +412,24 @@ bool PrefsStore::OpenFile(const std::string& path, OpenFailure& failure) {
                    SQLITE_READONLY};
         return false;
     }
-    int rc = sqlite3_open_v2(path.c_str(), &db_,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    // A new store is made whole beside its name and renamed into place, so that a crash while it is
+    // made never leaves an empty file there (an empty save is reported as lost progress).
+    if (!fs::exists(fs::symlink_status(path, ec))) {
+        const std::string fresh = path + ".new";
+        fs::remove(fresh, ec);
+        sqlite3* made = nullptr;
+        const bool created = sqlite3_open_v2(fresh.c_str(), &made,
+                                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE |
+                                                 SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
+                                             nullptr) == SQLITE_OK &&
+                             sqlite3_exec(made, kSchemaSql, nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_close(made);
+        if (created) fs::rename(fresh, path, ec);
+        fs::remove(fresh, ec);
+    }
+    int rc = sqlite3_open_v2(
+        path.c_str(), &db_,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
     bool ok = rc == SQLITE_OK;
     if (!ok) failure = FailureOf(db_, rc, "open");
     if (ok) {
@@ -454,6 +578,7 @@ void PrefsStore::Write(std::string_view key, Value value) {
             Reload(key);
             return;
         }
+        if (rc == SQLITE_DONE && batchDepth_ == 0) NoteWriteSucceeded();
     }
     if (auto it = values_.find(key); it != values_.end())
         it->second = std::move(value);
@@ -470,12 +595,29 @@ bool PrefsStore::KeepUnsaved(int rc) {
 }
 
 void PrefsStore::ReportWriteFailure(std::string_view what, int rc) {
-    Debug::LogError(fmt::format("PlayerPrefs: could not {} in \"{}\": {} (code {}); the stored value stays",
-                                what, inMemory_ ? ":memory:" : path_, sqlite3_errmsg(db_), rc));
+    // A full disk fails every write alike: said once per cause, and again when writes succeed.
+    if ((rc & 0xff) != failingCause_) {
+        failingCause_ = rc & 0xff;
+        failuresUnsaid_ = 0;
+        Debug::LogError(
+            fmt::format("PlayerPrefs: could not {} in \"{}\": {} (code {}); the stored value stays", what,
+                        inMemory_ ? ":memory:" : path_, sqlite3_errmsg(db_), rc));
+    } else {
+        ++failuresUnsaid_;
+    }
     // A failed statement normally rolls back by itself; if a transaction is still open, end it so
     // the next set does not pile onto it.
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     if (batchDepth_ > 0) batchFailed_ = true;
+}
+
+void PrefsStore::NoteWriteSucceeded() {
+    if (failingCause_ == 0) return;
+    Debug::LogWarning(fmt::format("PlayerPrefs: writes to \"{}\" succeed again ({} more failed of {} before)",
+                                  inMemory_ ? ":memory:" : path_, failuresUnsaid_,
+                                  sqlite3_errstr(failingCause_)));
+    failingCause_ = 0;
+    failuresUnsaid_ = 0;
 }
 
 void PrefsStore::ReloadAll() {
@@ -539,7 +681,10 @@ bool PrefsStore::Commit() {
         return false;
     }
     const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK) return true;
+    if (rc == SQLITE_OK) {
+        NoteWriteSucceeded();
+        return true;
+    }
     Debug::LogError(
         fmt::format("PlayerPrefs: could not commit a group of changes: {} (code {}); none was kept",
                     sqlite3_errmsg(db_), rc));
@@ -644,6 +789,7 @@ void PrefsStore::DeleteKey(std::string_view key) {
             Reload(key);
             return;
         }
+        if (rc == SQLITE_DONE && batchDepth_ == 0) NoteWriteSucceeded();
     }
     if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
 }

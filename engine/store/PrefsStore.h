@@ -79,6 +79,8 @@ private:
 
     bool OpenFile(const std::string& path, PrefsOpenFailure& failure);
     bool OpenReadOnlyCopy(const std::string& path, PrefsOpenFailure& failure);
+    bool OpenPrivateCopy(const std::string& path, PrefsOpenFailure& failure);
+    void NoteWriteSucceeded();
     bool ProbeWrite(PrefsOpenFailure& failure);
     void MarkUnsaved(std::string_view reason);
     bool Prepare(PrefsOpenFailure& failure);
@@ -98,6 +100,8 @@ private:
     bool warnedClosed_ = false;
     bool unsaved_ = false;
     std::string path_;
+    int failingCause_ = 0;  // the primary code of the write failure last reported, 0 while writes succeed
+    int failuresUnsaid_ = 0;
     int batchDepth_ = 0;
     bool batchFailed_ = false;
     Statement upsert_;

@@ -260,7 +260,11 @@ void AppInfoItem::PlayVideo() {
         if (AppInfoItem* item = self.Get()) item->OnVideoError(error);
     };
     std::error_code ec;
-    if (std::filesystem::is_regular_file(*path, ec)) {
+    const std::filesystem::file_type kept = std::filesystem::symlink_status(*path, ec).type();
+    if (kept != std::filesystem::file_type::not_found && kept != std::filesystem::file_type::regular)
+        engine::Debug::LogWarning("promotion cache: " + *path +
+                                  " is not a regular file; not read, and replaced by the download");
+    if (kept == std::filesystem::file_type::regular) {
         const int stored = PromoCache::StoredVersion(info.PackageName);
         engine::Debug::Log(fmt::format("cache exist Version {}", stored));
         if (stored == info.Version) {

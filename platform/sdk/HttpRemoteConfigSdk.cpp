@@ -10,10 +10,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/net/HttpDate.h"
 #include "engine/net/WebRequests.h"
+#include "platform/sdk/StoredNumber.h"
 
 namespace platform {
 
@@ -34,6 +36,13 @@ int64_t ToMs(std::chrono::system_clock::time_point t) {
 
 std::chrono::system_clock::time_point FromMs(int64_t ms) {
     return std::chrono::system_clock::time_point(std::chrono::milliseconds(ms));
+}
+
+// A stored moment the clock can hold: from 1970 to the end of year 9999 (the clock counts
+// nanoseconds, so a larger count of milliseconds would overflow on the way in).
+constexpr int64_t kMaxStoredMs = 253402300799999;
+bool IsStoredMs(const nlohmann::json& value) {
+    return StoredInteger(value, 0, kMaxStoredMs).has_value();
 }
 
 // Seconds, or an HTTP date; anything else waits the default.
@@ -218,24 +227,24 @@ std::optional<std::map<std::string, std::string>> HttpRemoteConfigSdk::ParseAnsw
 
 void HttpRemoteConfigSdk::LoadCache() {
     if (options_.cachePath.empty()) return;
-    std::error_code ec;
-    if (!std::filesystem::exists(options_.cachePath, ec)) return;
-    const auto size = std::filesystem::file_size(options_.cachePath, ec);
-    std::ifstream in(options_.cachePath);
-    std::stringstream text;
-    if (!ec && size <= kMaxCacheBytes && in) text << in.rdbuf();
-    auto j = nlohmann::json::parse(text.str(), nullptr, false);
+    std::string text, error;
+    const engine::DataFile::Status status =
+        engine::DataFile::Read(options_.cachePath, kMaxCacheBytes, text, error);
+    if (status == engine::DataFile::Status::Missing) return;
+    if (status != engine::DataFile::Status::Ok) {
+        Debug::LogWarning(fmt::format("remote configuration: {}; starting without it", error));
+        return;
+    }
+    auto j = nlohmann::json::parse(text, nullptr, false);
     const bool object = !j.is_discarded() && j.is_object();
     // A throttle is kept even when no answer ever came; one far ahead (a damaged file, a clock
     // set back) waits no longer than the longest Retry-After.
-    const bool throttled =
-        object && j.contains("throttled_until_ms") && j["throttled_until_ms"].is_number_integer();
+    const bool throttled = object && j.contains("throttled_until_ms") && IsStoredMs(j["throttled_until_ms"]);
     if (throttled)
         info_.throttledEndTime =
             std::min(FromMs(j["throttled_until_ms"].get<int64_t>()), Now() + kLongestRetryAfter);
     std::optional<std::map<std::string, std::string>> values;
-    if (object && j.contains("values") && j.contains("fetch_time_ms") &&
-        j["fetch_time_ms"].is_number_integer())
+    if (object && j.contains("values") && j.contains("fetch_time_ms") && IsStoredMs(j["fetch_time_ms"]))
         values = ParseAnswer(j["values"].dump());
     if (!values) {
         if (!throttled || j.contains("values"))
@@ -258,20 +267,9 @@ void HttpRemoteConfigSdk::SaveCache() const {
         j["fetch_time_ms"] = ToMs(fetchedAt_);
         j["values"] = active_;
     }
-    const std::string temp = options_.cachePath + ".part";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << j.dump(2) << '\n';
-        if (!out.flush()) {
-            Debug::LogWarning(fmt::format("remote configuration: cannot write {}", temp));
-            return;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, options_.cachePath, ec);
-    if (ec)
-        Debug::LogWarning(
-            fmt::format("remote configuration: cannot keep {}: {}", options_.cachePath, ec.message()));
+    std::string error;
+    if (!engine::DataFile::Replace(options_.cachePath, j.dump(2) + "\n", error))
+        Debug::LogWarning("remote configuration: " + error);
 }
 
 }  // namespace platform

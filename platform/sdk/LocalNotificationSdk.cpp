@@ -1,19 +1,17 @@
 #include "platform/sdk/LocalNotificationSdk.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Debug.h"
 #include "platform/sdk/NotificationToast.h"
+#include "platform/sdk/StoredNumber.h"
 
 namespace platform {
 namespace {
@@ -25,30 +23,6 @@ int64_t SystemLocalSeconds() {
     std::tm tm{};
     localtime_r(&t, &tm);
     return int64_t(t) + int64_t(tm.tm_gmtoff);
-}
-
-// Writes the whole text to `path` through a synced temporary file renamed over it.
-bool ReplaceFile(const std::string& path, const std::string& text) {
-    const std::string temp = path + ".tmp";
-    FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return false;
-    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0 &&
-                         ::fsync(fileno(f)) == 0;
-    if (std::fclose(f) != 0 || !written) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    // The rename itself reaches the disk with the folder.
-    const std::string dir = std::filesystem::path(path).parent_path().string();
-    if (int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY); fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-    return true;
 }
 
 }  // namespace
@@ -68,29 +42,36 @@ int64_t LocalNotificationSdk::Now() const {
 void LocalNotificationSdk::Load() {
     if (path_.empty()) return;
     std::error_code ec;
-    if (!std::filesystem::exists(path_, ec)) return;
-    std::ifstream in(path_, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+    std::string text, error;
+    const engine::DataFile::Status status = engine::DataFile::Read(path_, kMaxFileBytes, text, error);
+    if (status == engine::DataFile::Status::Missing) return;
+    if (status == engine::DataFile::Status::NotRegular || status == engine::DataFile::Status::Failed) {
+        engine::Debug::LogWarning(fmt::format("notifications: {}; starting empty", error));
+        return;
+    }
+    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (!j.is_object() || !j.contains("notifications") || !j["notifications"].is_array()) {
         const std::string aside = fmt::format("{}.corrupt-{}", path_, std::time(nullptr));
         std::filesystem::rename(path_, aside, ec);
-        engine::Debug::LogWarning(fmt::format(
-            "notifications: {} is unreadable; moved aside as {} and starting empty", path_, aside));
+        engine::Debug::LogWarning(
+            fmt::format("notifications: {} is unreadable{}; moved aside as {} and starting empty", path_,
+                        status == engine::DataFile::Status::TooLarge ? " (" + error + ")" : "", aside));
         return;
     }
-    nextId_ = std::max(1, j.value("next_id", 1));
+    // A next id past the range (or no number) starts from 1; the ids in use raise it below.
+    nextId_ = int(j.contains("next_id") ? StoredInteger(j["next_id"], 1, kMaxId).value_or(1) : 1);
     for (const nlohmann::json& item : j["notifications"]) {
         try {
             Entry e;
-            e.id = item.at("id").get<int>();
+            e.id = int(StoredInteger(item.at("id"), 1, kMaxId).value_or(0));
             e.channel = item.at("channel").get<std::string>();
             e.notification.Title = item.at("title").get<std::string>();
             e.notification.Text = item.at("text").get<std::string>();
             e.notification.SmallIcon = item.value("small_icon", "");
             e.notification.LargeIcon = item.value("large_icon", "");
-            e.notification.FireTime = item.at("fire_time").get<int64_t>();
+            const std::optional<int64_t> fireTime = StoredInteger(item.at("fire_time"), 0, kMaxFireTime);
+            if (!fireTime) throw std::runtime_error("fire time out of range");
+            e.notification.FireTime = *fireTime;
             e.shown = item.value("shown", false);
             if (e.id <= 0 || Find(e.id)) throw std::runtime_error("bad or repeated id");
             nextId_ = std::max(nextId_, e.id + 1);
@@ -121,8 +102,9 @@ bool LocalNotificationSdk::Save() {
                                       {"large_icon", e.notification.LargeIcon},
                                       {"fire_time", e.notification.FireTime},
                                       {"shown", e.shown}});
-    if (ReplaceFile(path_, j.dump(2) + "\n")) return true;
-    engine::Debug::LogError(fmt::format("notifications: cannot write {}", path_));
+    std::string error;
+    if (engine::DataFile::Replace(path_, j.dump(2) + "\n", error, 0600)) return true;
+    engine::Debug::LogError(fmt::format("notifications: {}", error));
     return false;
 }
 

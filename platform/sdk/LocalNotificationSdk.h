@@ -25,6 +25,11 @@ struct LocalNotificationOptions {
 class LocalNotificationSdk : public game::INotificationSdk {
 public:
     static constexpr const char* kFileName = "notifications.json";
+    // Two reminders and the few delivered in the last week; past this the file is not read.
+    static constexpr size_t kMaxFileBytes = 1u << 20;
+    // Stored ids and fire times are read within these, so no sum made with them can overflow.
+    static constexpr int kMaxId = 1'000'000'000;
+    static constexpr int64_t kMaxFireTime = 253402300799;  // the end of year 9999, in seconds
     // Delivered notifications already shown are forgotten this long after their fire time.
     static constexpr int64_t kKeepDelivered = 7 * 86400;
 

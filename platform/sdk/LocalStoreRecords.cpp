@@ -1,42 +1,21 @@
 #include "platform/sdk/LocalStoreRecords.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DataFile.h"
 #include "engine/core/Debug.h"
+#include "platform/sdk/StoredNumber.h"
 
 namespace platform {
 namespace fs = std::filesystem;
 
-namespace {
-
-bool WriteAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) return false;
-        done += size_t(n);
-    }
-    return true;
-}
-
-void SyncDirectory(const fs::path& dir) {
-    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 LocalStoreRecords::LocalStoreRecords(std::string path) : path_(std::move(path)) {}
 
@@ -44,14 +23,21 @@ void LocalStoreRecords::Load() {
     transactions_.clear();
     next_ = 1;
     std::error_code ec;
-    if (!fs::exists(path_, ec)) return;
-    std::ifstream in(path_);
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+    std::string text, error;
+    const engine::DataFile::Status status = engine::DataFile::Read(path_, kMaxBytes, text, error);
+    if (status == engine::DataFile::Status::Missing) return;
+    if (status == engine::DataFile::Status::NotRegular || status == engine::DataFile::Status::Failed) {
+        engine::Debug::LogError("Local store: its books are out of reach: " + error);
+        return;
+    }
+    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     try {
+        if (status == engine::DataFile::Status::TooLarge) throw std::runtime_error(error);
         if (j.is_discarded() || !j.is_object()) throw std::runtime_error("not a JSON object");
-        next_ = j.at("next").get<long>();
+        // Counted from 1, one a purchase: a stored count outside that could not be added to.
+        const std::optional<int64_t> next = StoredInteger(j.at("next"), 1, kMaxNext);
+        if (!next) throw std::runtime_error("next id out of range");
+        next_ = long(*next);
         for (const nlohmann::json& t : j.at("transactions")) {
             Transaction record;
             record.id = t.at("id").get<std::string>();
@@ -112,17 +98,11 @@ bool LocalStoreRecords::Save(const std::vector<Transaction>& transactions, long 
     const fs::path target(path_);
     std::error_code ec;
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    const std::string temp = path_ + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    bool ok = fd >= 0 && WriteAll(fd, j.dump(1) + "\n") && ::fsync(fd) == 0;
-    if (fd >= 0) ok = ::close(fd) == 0 && ok;
-    if (ok) ok = std::rename(temp.c_str(), path_.c_str()) == 0;
-    if (!ok) {
-        engine::Debug::LogError(fmt::format("Local store: could not write its books {}", path_));
-        fs::remove(temp, ec);
+    std::string error;
+    if (!engine::DataFile::Replace(path_, j.dump(1) + "\n", error, 0600)) {
+        engine::Debug::LogError(fmt::format("Local store: could not write its books ({})", error));
         return false;
     }
-    SyncDirectory(target.parent_path());
     return true;
 }
 

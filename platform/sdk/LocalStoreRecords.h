@@ -13,6 +13,10 @@ namespace platform {
 // synced on every change, so a crash leaves either the old books or the new ones.
 class LocalStoreRecords {
 public:
+    // A few hundred purchases in all; past this the books are not read.
+    static constexpr size_t kMaxBytes = 4u << 20;
+    static constexpr long kMaxNext = 1'000'000'000;
+
     struct Transaction {
         std::string id;
         std::string productId;  // store-specific

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "app/AppPaths.h"
@@ -52,6 +55,23 @@ TEST(AppPathsTest, DataAndSettingsFollowTheXdgRules) {
         ScopedEnv config("XDG_CONFIG_HOME", c.configHome);
         EXPECT_EQ(app::AppPaths::DataDir(c.dataOverride), c.data);
         EXPECT_EQ(app::AppPaths::ConfigPath(c.configOverride), c.config);
+    }
+}
+
+// Without HOME the save does not fall back to a shared folder: the home comes from the password
+// database, as the shell's own would.
+TEST(AppPathsTest, WithoutHomeThePasswordDatabaseNamesIt) {
+    const passwd* entry = getpwuid(geteuid());
+    if (!entry || !entry->pw_dir || entry->pw_dir[0] != '/')
+        GTEST_SKIP() << "no home in the password database";
+    const std::string home = entry->pw_dir;
+    for (const char* value : {static_cast<const char*>(nullptr), "", "relative/home"}) {
+        SCOPED_TRACE(value ? value : "unset");
+        ScopedEnv unset("HOME", value);
+        ScopedEnv data("XDG_DATA_HOME", nullptr);
+        ScopedEnv config("XDG_CONFIG_HOME", nullptr);
+        EXPECT_EQ(app::AppPaths::DataDir(""), home + "/.local/share/morphlet");
+        EXPECT_EQ(app::AppPaths::ConfigPath(""), home + "/.config/morphlet/config.json");
     }
 }
 

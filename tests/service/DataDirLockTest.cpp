@@ -21,7 +21,26 @@ TEST(DataDirLock, OneHolderAtATime) {
     EXPECT_EQ(second.Acquire(dir.Path().string()), Result::HeldByAnother);
     first.Release();
     EXPECT_EQ(second.Acquire(dir.Path().string()), Result::Locked);
-    EXPECT_TRUE(std::filesystem::exists(dir.Path() / DataDirLock::kFileName));
+}
+
+// Whatever is deleted or planted in the folder, a second instance still finds it taken, and an old
+// lock file planted as a link is never opened.
+TEST(DataDirLock, NothingInTheFolderFreesTheLock) {
+    PrefsTempDir dir;
+    const std::filesystem::path victim = dir.Path() / "victim";
+    {
+        FILE* f = fopen(victim.c_str(), "w");
+        fputs("keep", f);
+        fclose(f);
+    }
+    std::filesystem::create_symlink(victim, dir.Path() / "morphlet.lock");
+    DataDirLock first;
+    ASSERT_EQ(first.Acquire(dir.Path().string()), Result::Locked);
+    for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
+        if (e.path() != victim) std::filesystem::remove(e.path());
+    DataDirLock second;
+    EXPECT_EQ(second.Acquire(dir.Path().string()), Result::HeldByAnother);
+    EXPECT_EQ(std::filesystem::file_size(victim), 4u);
 }
 
 TEST(DataDirLock, AKilledHolderLeavesNoStaleLock) {

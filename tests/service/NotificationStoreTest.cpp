@@ -123,6 +123,39 @@ TEST_F(NotificationStoreTest, ATornOrDamagedFileNeverCostsTheListOrTheStart) {
     EXPECT_GE(sdk->SendNotification(At(now_ + 10), kChannel), 5);
 }
 
+// Stored numbers are read within their range: an id or a fire time at the edge of its type is
+// skipped, a next id past the range is brought back, so nothing computed from them overflows.
+TEST_F(NotificationStoreTest, StoredNumbersOutOfRangeAreSkippedOrBroughtBack) {
+    struct Case {
+        const char* name;
+        std::string nextId, id, fireTime;
+        bool kept;
+    };
+    const std::vector<Case> cases = {
+        {"in range", "5", "3", "1000100", true},
+        {"largest int id", "5", "2147483647", "1000100", false},
+        {"negative id", "5", "-4", "1000100", false},
+        {"fire time at the end of int64", "5", "3", "9223372036854775807", false},
+        {"negative fire time", "5", "3", "-9223372036854775808", false},
+        {"next id past int", "99999999999", "3", "1000100", true},
+        {"next id of the largest int", "2147483647", "3", "1000100", true},
+        {"next id that is text", "\"9\"", "3", "1000100", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(File(), std::ios::trunc)
+            << R"({"next_id": )" << c.nextId << R"(, "notifications": [{"id": )" << c.id
+            << R"(, "channel": "channel_test", "title": "a", "text": "b", "fire_time": )" << c.fireTime
+            << "}]}";
+        auto sdk = Open();
+        EXPECT_EQ(sdk->Notifications().size(), c.kept ? 1u : 0u);
+        const int sent = sdk->SendNotification(At(now_ + 10), kChannel);
+        EXPECT_GT(sent, 0);
+        EXPECT_LE(sent, LocalNotificationSdk::kMaxId + 1);
+        EXPECT_EQ(sdk->CheckScheduledNotificationStatus(sent), NotificationStatus::Scheduled);
+    }
+}
+
 // A writer killed at random moments never leaves a list that cannot be read, nor loses a notification
 // whose scheduling had returned.
 TEST_F(NotificationStoreTest, AKilledWriterLeavesEveryAcknowledgedNotification) {

@@ -236,6 +236,34 @@ TEST_F(RemoteConfigSdkTest, AnUnreadableCacheFileIsIgnored) {
     EXPECT_EQ(Value("config_show_rate_game"), "6");
 }
 
+// Stored moments are read within what the clock holds: one at the end of int64 is no cache at all,
+// a throttle end out of range is no throttle.
+TEST_F(RemoteConfigSdkTest, StoredMomentsOutOfRangeAreNotTaken) {
+    struct Case {
+        const char* name;
+        const char* fetchTime;
+        const char* throttledUntil;
+        const char* value;  // what the cached table answers
+    };
+    const std::vector<Case> cases = {
+        {"largest fetch time", "9223372036854775807", "0", "<absent>"},
+        {"smallest fetch time", "-9223372036854775808", "0", "<absent>"},
+        {"largest throttle end", "0", "9223372036854775807", "7"},
+        {"both in range", "0", "0", "7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        std::ofstream(dir_ + "/remote_config.json", std::ios::trunc)
+            << R"({"fetch_time_ms": )" << c.fetchTime << R"(, "throttled_until_ms": )" << c.throttledUntil
+            << R"(, "values": {"config_show_rate_game": "7"}})";
+        EXPECT_EQ(Value("config_show_rate_game"), c.value);
+        server_.AnswerJson(R"({"config_show_rate_game": "6"})");
+        EXPECT_EQ(Fetch(), AsyncOutcome::Completed);
+        EXPECT_EQ(Value("config_show_rate_game"), "6");
+    }
+}
+
 TEST_F(RemoteConfigSdkTest, WithoutAnAddressEveryFetchFails) {
     platform::RemoteConfigOptions o;
     o.cachePath = dir_ + "/remote_config.json";
