@@ -2,14 +2,15 @@
 // panel is fed by a local promotion server. /0: the feed's games name no creative. /1: one game's
 // creative is a PNG bomb (a 1024 × 1024 header, 1 GiB of image data in about 1 MB), fetched, decoded
 // off the main thread and refused while the lobby runs. Frames are timed from the lobby's first
-// until the refusal is recorded (and for at least 4 s of game time). Counters: p50_us, p99_us,
-// max_us, frames. Goal: p99 <= 2 ms with the bomb, beside the same frame without it.
+// until the refusal is recorded (and for at least 4 s), paced at 60 frames a second. Counters: p50_us,
+// p99_us, max_us, frames. Goal: p99 <= 2 ms with the bomb, beside the same frame without it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "HostileImages.h"
@@ -66,17 +67,25 @@ void BM_LobbyFrameWithCreative(benchmark::State& state) {
         game::RegisterGameScenes();
         engine::SceneManager::LoadScene(0);
         platform::HeadlessClock clock;
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        // Paced at 60 frames a second, as a player's device runs: the download and the decode take
+        // the real time they take, not a few frames of a headless run.
+        const auto first = std::chrono::steady_clock::now();
+        const auto until = first + std::chrono::seconds(20);
         for (int frame = 0; std::chrono::steady_clock::now() < until; ++frame) {
             const auto start = std::chrono::steady_clock::now();
             engine->Tick(clock.Next());
-            frames.push_back(
-                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+            const auto end = std::chrono::steady_clock::now();
+            frames.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+            std::this_thread::sleep_until(first + std::chrono::microseconds(16667) * (frame + 1));
             const bool settled = !hostile || game::PromoCache::IsRefused("com.maker.bomb", 1);
             if (settled && frame >= 240) break;
         }
-        if (hostile && !game::PromoCache::IsRefused("com.maker.bomb", 1))
-            state.SkipWithError("the bomb was not refused");
+        if (hostile && !game::PromoCache::IsRefused("com.maker.bomb", 1)) {
+            const std::string why = "the bomb was not refused (feed asked " +
+                                    std::to_string(server.FeedHits()) + " times, the bomb " +
+                                    std::to_string(server.Hits("bomb.png")) + ")";
+            state.SkipWithError(why.c_str());
+        }
         backends.reset();
         engine.reset();
         engine::PlayerPrefs::Close();

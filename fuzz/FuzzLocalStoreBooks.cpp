@@ -1,33 +1,17 @@
 // The local store's books in the data folder, as another program (or a damaged disk) may leave them:
 // loaded, and a purchase added and finished on top of whatever they held.
-#include <stdlib.h>
-
-#include <filesystem>
 #include <fstream>
 
 #include "FuzzSupport.h"
 #include "platform/sdk/LocalStoreRecords.h"
 
-namespace {
-
-const std::string& Folder() {
-    static const std::string folder = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "morphlet-fuzz-books-XXXXXX").string();
-        return std::string(mkdtemp(pattern.data()) ? pattern.c_str() : "");
-    }();
-    return folder;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text = FuzzText(data, size);
-    if (Folder().empty()) return 0;
+    if (FuzzFolder().empty()) return 0;
     std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(Folder(), ec))
+    for (const auto& e : std::filesystem::directory_iterator(FuzzFolder(), ec))
         std::filesystem::remove(e.path(), ec);  // the books moved aside by the last input
-    const std::string file = Folder() + "/transactions.json";
+    const std::string file = FuzzFolder() + "/transactions.json";
     std::ofstream(file, std::ios::binary | std::ios::trunc).write(text.data(), std::streamsize(text.size()));
     platform::LocalStoreRecords books(file);
     books.Load();

@@ -1,31 +1,16 @@
 // The notification list kept in the data folder, as another program (or a damaged disk) may leave
 // it: loaded, listed, and used as the game uses it, with every stored number at the edge of its type.
-#include <stdlib.h>
-
-#include <filesystem>
 #include <fstream>
 
 #include "FuzzSupport.h"
 #include "platform/sdk/LocalNotificationSdk.h"
 
-namespace {
-
-const std::string& Folder() {
-    static const std::string folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "morphlet-fuzz-noti-XXXXXX").string();
-        return std::string(mkdtemp(pattern.data()) ? pattern.c_str() : "");
-    }();
-    return folder;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text = FuzzText(data, size);
-    if (Folder().empty()) return 0;
-    const std::string file = Folder() + "/" + platform::LocalNotificationSdk::kFileName;
+    if (FuzzFolder().empty()) return 0;
+    const std::string file = FuzzFolder() + "/" + platform::LocalNotificationSdk::kFileName;
     std::ofstream(file, std::ios::binary | std::ios::trunc).write(text.data(), std::streamsize(text.size()));
-    platform::LocalNotificationSdk sdk({Folder(), [] { return int64_t(1'000'000); }, false});
+    platform::LocalNotificationSdk sdk({FuzzFolder(), [] { return int64_t(1'000'000); }, false});
     sdk.RegisterChannel({"channel_lucky", "Spin Channel", "Spin notifications"});
     for (const game::NotificationRecord& r : sdk.Notifications()) {
         if (r.Id <= 0 || r.Id > platform::LocalNotificationSdk::kMaxId) __builtin_trap();

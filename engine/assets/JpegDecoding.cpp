@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/PictureRows.h"
+
 namespace engine {
 namespace {
 
@@ -28,8 +30,7 @@ struct JpegReader {
     std::jmp_buf jump;
     bool created = false;
     char message[JMSG_LENGTH_MAX] = {};
-    std::shared_ptr<Texture2D> texture;
-    std::vector<JSAMPROW> rows;
+    PictureRows picture;  // filled between the decoder's steps, never from inside them
 
     ~JpegReader() {
         if (created) jpeg_destroy_decompress(&cinfo);
@@ -49,17 +50,6 @@ struct JpegReader {
         JpegReader* self = Of(cinfo);
         std::snprintf(self->message, sizeof self->message, "more than %d scans", kMaxScans);
         std::longjmp(self->jump, 1);
-    }
-
-    // Called between libjpeg's steps, never from inside them.
-    void Allocate(int width, int height, std::string name) {
-        texture = std::make_shared<Texture2D>(width, height, std::move(name));
-        std::vector<uint8_t>& out = texture->MutablePixels();
-        rows.resize(size_t(height));
-        const size_t row = size_t(width) * 4;
-        // Textures keep the bottom row first.
-        for (int y = 0; y < height; ++y)
-            rows[size_t(y)] = out.data() + size_t(height - 1 - y) * row;
     }
 
     bool Read(std::string_view bytes, const ImageDecoder::Limits& limits, std::string* name) {
@@ -93,9 +83,9 @@ struct JpegReader {
             std::snprintf(message, sizeof message, "JPEG does not convert to RGBA");
             return false;
         }
-        Allocate(int(cinfo.output_width), int(cinfo.output_height), std::move(*name));
+        picture.Allocate(int(cinfo.output_width), int(cinfo.output_height), std::move(*name));
         while (cinfo.output_scanline < cinfo.output_height) {
-            JSAMPROW* next = rows.data() + cinfo.output_scanline;
+            JSAMPROW* next = picture.rows.data() + cinfo.output_scanline;
             if (jpeg_read_scanlines(&cinfo, next, cinfo.output_height - cinfo.output_scanline) == 0) {
                 std::snprintf(message, sizeof message, "JPEG is cut short");
                 return false;
@@ -120,7 +110,7 @@ std::shared_ptr<Texture2D> DecodeJpeg(std::string_view bytes, const ImageDecoder
         error = overCap ? reader.message : fmt::format("image does not decode ({})", reader.message);
         return nullptr;
     }
-    return std::move(reader.texture);
+    return std::move(reader.picture.texture);
 }
 
 }  // namespace engine

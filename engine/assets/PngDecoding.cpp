@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/PictureRows.h"
+
 namespace engine {
 namespace {
 
@@ -108,8 +110,7 @@ struct PngReader {
     std::string_view bytes;
     size_t at = 0;
     char message[200] = {};
-    std::shared_ptr<Texture2D> texture;
-    std::vector<png_bytep> rows;
+    PictureRows picture;  // filled between the decoder's steps, never from inside them
 
     ~PngReader() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
 
@@ -124,18 +125,6 @@ struct PngReader {
         if (length > self->bytes.size() - self->at) png_error(png, "PNG is cut short");
         std::memcpy(out, self->bytes.data() + self->at, length);
         self->at += length;
-    }
-
-    // Called between libpng's steps, never from inside them.
-    bool Allocate(int width, int height, std::string name) {
-        texture = std::make_shared<Texture2D>(width, height, std::move(name));
-        std::vector<uint8_t>& out = texture->MutablePixels();
-        rows.resize(size_t(height));
-        const size_t row = size_t(width) * 4;
-        // Textures keep the bottom row first.
-        for (int y = 0; y < height; ++y)
-            rows[size_t(y)] = out.data() + size_t(height - 1 - y) * row;
-        return true;
     }
 
     bool Read(const ImageDecoder::Limits& limits, std::string* name) {
@@ -153,8 +142,8 @@ struct PngReader {
         png_read_update_info(png, info);
         const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
         if (png_get_rowbytes(png, info) != size_t(w) * 4) png_error(png, "PNG does not convert to RGBA");
-        Allocate(int(w), int(h), std::move(*name));
-        png_read_image(png, rows.data());
+        picture.Allocate(int(w), int(h), std::move(*name));
+        png_read_image(png, picture.rows.data());
         return true;
     }
 };
@@ -238,7 +227,7 @@ std::shared_ptr<Texture2D> DecodePng(std::string_view bytes, const ImageDecoder:
         error = fmt::format("image does not decode ({})", reader.message);
         return nullptr;
     }
-    return std::move(reader.texture);
+    return std::move(reader.picture.texture);
 }
 
 }  // namespace engine
