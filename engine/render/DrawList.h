@@ -92,6 +92,8 @@ struct TextItem {
     TextMesh::Anchor anchor = TextMesh::Anchor::MiddleCenter;
     TextMesh::Alignment alignment = TextMesh::Alignment::Center;
     bool onTop = false;
+    Color outlineColor{0.f, 0.f, 0.f, 0.f};
+    float outlineWidth = 0.f;  // in line heights
     bool culled = false;
 };
 

@@ -209,6 +209,8 @@ void RenderWorld::BuildTexts() {
         item.anchor = t->anchor;
         item.alignment = t->alignment;
         item.onTop = t->onTop;
+        item.outlineColor = t->outlineColor;
+        item.outlineWidth = t->outlineWidth;
         // Rough extent: glyphs about as wide as 0.6 of a line, anchored anywhere in the block.
         float extent = item.lineHeight * std::max(1.f, 0.6f * float(t->text.size()));
         item.culled = !Visible(Translation(item.world), extent * MaxScale(item.world));

@@ -39,6 +39,9 @@ public:
     Alignment alignment = Alignment::Center;
     // Drawn over the whole scene, for a label that must stay readable whatever flies in front.
     bool onTop = false;
+    // A rim around the glyphs, so the label reads on any background; none while fully clear.
+    Color outlineColor{0.f, 0.f, 0.f, 0.f};
+    float outlineWidth = 0.07f;  // in line heights
 
     // World height of one line at scale 1.
     float lineHeight() const { return characterSize * float(fontSize > 0 ? fontSize : 10) / 10.f; }

@@ -14,6 +14,7 @@
 #include "game/duel/ForceBar.h"
 #include "game/duel/ForceColour.h"
 #include "game/duel/HeartControll.h"
+#include "game/duel/ReachedMultiplier.h"
 #include "game/duel/TapControll.h"
 #include "game/ui/UiController.h"
 
@@ -26,6 +27,7 @@ using engine::Vector2;
 constexpr float kForceHalfWidth = 430.f;
 constexpr float kForceLegTime = 0.6f;
 constexpr int kForceStrips = 43;  // odd: one strip sits on the centre
+constexpr int kShowerCoins = 18;
 constexpr const char* kForcePrompt = "STOP IT IN THE GREEN!";
 
 engine::RectTransform* Rect(engine::GameObject* go) {
@@ -151,6 +153,30 @@ TapControll* BuildTapButton(engine::Transform* parent) {
     return tap;
 }
 
+// The blow's payoff over the wall: the multiplier big, with coins bursting from behind it.
+ReachedMultiplier* BuildReachedMultiplier(engine::Transform* parent) {
+    engine::GameObject* go = Stretch("ReachedMultiplier", parent);
+    auto* reached = go->AddComponent<ReachedMultiplier>();
+    // High, over the sky: the wall's own label stays readable below it.
+    engine::GameObject* spot = Box("Spot", go->transform(), {0.5f, 0.76f}, {0.f, 0.f});
+    for (int i = 0; i < kShowerCoins; ++i) {
+        engine::GameObject* coin =
+            Box("Coin" + std::to_string(i), spot->transform(), {0.5f, 0.5f}, {96.f, 96.f});
+        Picture(coin, "icon_coin");
+        reached->coins.push_back(Rect(coin));
+    }
+    engine::GameObject* text = Box("Label", spot->transform(), {0.5f, 0.5f}, {1000.f, 320.f});
+    engine::Text* label = Caption(text, "x2.0", 250);
+    label->color = Color{1.f, 0.84f, 0.2f, 1.f};
+    label->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+    auto* rim = text->AddComponent<engine::Outline>();
+    rim->effectColor = Color{0.35f, 0.12f, 0.05f, 1.f};
+    rim->effectDistance = {9.f, 9.f};
+    reached->label = label;
+    go->SetActive(false);
+    return reached;
+}
+
 }  // namespace
 
 void BuildDuelHud(UiController& controller) {
@@ -174,6 +200,7 @@ void BuildDuelHud(UiController& controller) {
     ForceBar* bar = BuildForceBar(hud->transform());
     hearts->ForceBar = bar->gameObject();
     TapControll* tap = BuildTapButton(hud->transform());
+    controller.ReachedMultiplier = BuildReachedMultiplier(hud->transform());
 
     controller.HeartControll = hearts;
     controller.ForceBar = bar;

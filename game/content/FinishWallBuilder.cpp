@@ -57,6 +57,7 @@ PieceWallParentEndGame* BuildBlock(engine::Transform* wallRoot, float width, int
     auto* text = label->AddComponent<engine::TextMesh>();
     text->fontSize = 20;
     text->characterSize = 1.f;
+    text->outlineColor = engine::Color{0.1f, 0.06f, 0.12f, 1.f};
     wall->textRewardBoxing = text;
     parent->myWall = wall;
     return parent;

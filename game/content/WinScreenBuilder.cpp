@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -59,6 +60,7 @@ UiWin* BuildWinScreen(engine::Transform* canvas) {
     engine::GameObject* go = UiStretch("UiWin", canvas);
     content::UiDimmer(go, 0.8f)->color = Color{0.05f, 0.12f, 0.2f, 0.85f};
     auto* win = go->AddComponent<UiWin>();
+    win->group = go->AddComponent<engine::CanvasGroup>();
     engine::Transform* root = go->transform();
 
     engine::GameObject* fx = UiBox("Fx", root, {0.5f, 0.86f}, {760.f, 760.f});
@@ -75,6 +77,10 @@ UiWin* BuildWinScreen(engine::Transform* canvas) {
     win->txtCoinBonus = CaptionOf(video);
     RectOf(CaptionOf(video)->gameObject())->SetAnchors({0.25f, 0.f}, {1.f, 1.f});
     UiImage(UiBox("IconVideo", video->transform(), {0.15f, 0.5f}, {120.f, 120.f}), "icon_video");
+    // The ratio the video multiplies by, on a pill over the button's corner.
+    engine::GameObject* pill = UiBox("Ratio", root, {0.82f, 0.357f}, {230.f, 110.f});
+    UiImage(pill, "panel_dark");
+    win->txtRatio = UiLabel(UiStretch("TxtRatio", pill->transform()), "x2.0", 70, kGold);
 
     engine::Button* collect =
         UiButton("BtnCollectGold", root, "COLLECT 0", {0.5f, 0.17f}, {560.f, 130.f}, "button_grey", 56);

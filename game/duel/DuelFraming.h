@@ -20,7 +20,7 @@ public:
     // Share of the screen height the smaller fighter fills; the share both together may take at
     // most (between the tap button below and the meter above), and where their middle sits
     // (viewport, y up).
-    static constexpr float kFighterHeight = 0.28f;
+    static constexpr float kFighterHeight = 0.26f;
     static constexpr float kFramedHeight = 0.54f;
     static constexpr float kFramedWidth = 0.94f;
     static constexpr float kFramedCentreY = 0.505f;

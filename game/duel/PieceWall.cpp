@@ -23,6 +23,13 @@ void PieceWall::Start() {
 }
 
 void PieceWall::OnTriggerEnter(engine::Collider* other) {
+    if (other && BurstWaiting() && other->CompareTag(Tags::BOSS)) {
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlayWallBreak();
+        std::vector<engine::Vector3> centres;
+        centres.swap(waitingBurst_);
+        Burst(centres, kLargeBurstForce);
+        return;
+    }
     if (!other || IsBroken()) return;
     const bool punch = other->CompareTag(Tags::RIGHT_HAND);
     const bool boss = other->CompareTag(Tags::BOSS);
@@ -48,17 +55,35 @@ void PieceWall::SetRigidPieceWall() {
 }
 
 void PieceWall::SetWhenendgameBoss() {
-    engine::Transform* t = transform();
+    Burst(LargeBurstCentres(), kLargeBurstForce);
+    MarkBroken();
+}
+
+void PieceWall::BreakAheadOfBoss() {
+    waitingBurst_ = LargeBurstCentres();
+    MarkBroken();
+}
+
+std::vector<engine::Vector3> PieceWall::LargeBurstCentres() const {
+    const engine::Transform* t = transform();
+    std::vector<engine::Vector3> centres;
+    for (const auto& handle : listPieceWall) {
+        if (!handle.Get()) continue;
+        const engine::Vector2 r = engine::Random::insideUnitCircle() * 5.f;
+        centres.push_back(t->position() - t->forward() * 5.f - t->up() * r.y - t->right() * r.x);
+    }
+    return centres;
+}
+
+void PieceWall::Burst(const std::vector<engine::Vector3>& centres, float force) {
+    size_t i = 0;
     for (const auto& handle : listPieceWall) {
         engine::Rigidbody* piece = handle.Get();
-        if (!piece) continue;
+        if (!piece || i >= centres.size()) continue;
         piece->SetIsKinematic(false);
-        const engine::Vector2 r = engine::Random::insideUnitCircle() * 5.f;
-        const engine::Vector3 centre = t->position() - t->forward() * 5.f - t->up() * r.y - t->right() * r.x;
-        piece->AddExplosionForce(kLargeBurstForce, centre, kBurstRadius);
+        piece->AddExplosionForce(force, centres[i++], kBurstRadius);
         engine::Object::Destroy(piece->gameObject(), kFragmentLifetime);
     }
-    MarkBroken();
 }
 
 bool PieceWall::IsBroken() const {

@@ -23,12 +23,21 @@ public:
 
     void SetRigidPieceWall();
     void SetWhenendgameBoss();
+    // The large burst decided now and seen later: the block is broken at once (the boss meets no
+    // wall there), but its fragments hold still until the boss reaches them.
+    void BreakAheadOfBoss();
+    bool BurstWaiting() const { return !waitingBurst_.empty(); }
 
     engine::Collider* collider() const { return _collider.Get(); }
 
 private:
     bool IsBroken() const;
     void MarkBroken();
+    // The centre of the large burst for each fragment, in order.
+    std::vector<engine::Vector3> LargeBurstCentres() const;
+    void Burst(const std::vector<engine::Vector3>& centres, float force);
+
+    std::vector<engine::Vector3> waitingBurst_;
 
     engine::Handle<engine::Collider> _collider;
 };

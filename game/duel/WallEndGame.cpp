@@ -6,14 +6,16 @@
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
-#include "engine/tween/Ease.h"
-#include "engine/tween/Tweens.h"
 #include "game/duel/ForceBar.h"
+#include "game/duel/ReachedMultiplier.h"
 #include "game/flow/GameManager.h"
 #include "game/ui/UiController.h"
+#include "game/ui/UiWin.h"
 
 namespace game {
 namespace {
@@ -54,9 +56,15 @@ void WallEndGame::Block() {
         PieceWall* wall = List_WallEndGame[size_t(i)].Get();
         if (!wall) continue;
         const game::PieceWallControll* state = wall->PieceWallControll.Get();
-        if (!state || !state->isBrooked) wall->SetWhenendgameBoss();  // a block breaks once
+        // A block breaks once; it flies apart only when the boss gets there.
+        if (!state || !state->isBrooked) wall->BreakAheadOfBoss();
     }
     ShowReached(ReachedBlock(f, n));
+    // The win screen pays this ratio by video: it shows big until that screen takes over.
+    GameManager* gm = GameManager::Instance;
+    game::UiController* ui = gm ? gm->UiController() : nullptr;
+    if (game::ReachedMultiplier* reached = ui ? ui->ReachedMultiplier.Get() : nullptr)
+        reached->Show(float(UiWin::RatioTenthsForForce(f)) / 10.f);
 }
 
 int WallEndGame::ReachedBlock(float force, int blocks) {
@@ -65,23 +73,51 @@ int WallEndGame::ReachedBlock(float force, int blocks) {
 }
 
 void WallEndGame::ShowReached(int index) {
-    if (index == shownReached_) return;  // grown once
+    if (index == shownReached_) return;
     shownReached_ = index;
+    // The multiplier over the screen tells what was reached; small numbers on the blocks would
+    // only compete with it.
+    for (const auto& handle : List_WallEndGame) {
+        PieceWall* wall = handle.Get();
+        if (engine::TextMesh* label = wall ? wall->textRewardBoxing.Get() : nullptr)
+            label->gameObject()->SetActive(false);
+    }
+}
+
+void WallEndGame::LateUpdate() {
+    if (shownReached_ < 0) ShowLabelsInReach();
+}
+
+void WallEndGame::ShowLabelsInReach() {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    if (authoredSize_.size() != List_WallEndGame.size()) {
+        authoredSize_.clear();
+        for (const auto& handle : List_WallEndGame) {
+            const PieceWall* wall = handle.Get();
+            const engine::TextMesh* label = wall ? wall->textRewardBoxing.Get() : nullptr;
+            authoredSize_.push_back(label ? label->characterSize : 1.f);
+        }
+    }
+    const float minPixels = kMinLabelPixels * float(engine::Screen::height) / 960.f;
+    int shown = 0;
     for (size_t i = 0; i < List_WallEndGame.size(); ++i) {
         PieceWall* wall = List_WallEndGame[i].Get();
         engine::TextMesh* label = wall ? wall->textRewardBoxing.Get() : nullptr;
         if (!label) continue;
-        const bool reached = int(i) == index;
-        label->gameObject()->SetActive(reached);
-        if (!reached) continue;
-        label->characterSize *= kReachedLabelScale;
-        label->onTop = true;  // the wall's pieces fly past it as the boss breaks through
-        engine::Transform* at = label->transform();
-        at->SetLocalPosition(at->localPosition() + engine::Vector3::up() * kReachedLabelRise);
-        // It pops up to its size, so the eye goes to it.
-        const engine::Vector3 size = at->localScale();
-        at->SetLocalScale(size * 0.2f);
-        engine::Tweens::Scale(at, size, kReachedLabelPopTime).SetEase(engine::Ease::OutBack);
+        const engine::Vector3 at = label->transform()->position();
+        const engine::Vector3 view = camera->WorldToViewportPoint(at);
+        const bool inView = view.z > 1.f && view.x > 0.f && view.x < 1.f && view.y > 0.f && view.y < 1.f;
+        const bool inReach = inView && view.z < kReachDistance && shown < kLabelsInReach;
+        if (label->gameObject()->activeSelf() != inReach) label->gameObject()->SetActive(inReach);
+        if (!inReach) continue;
+        ++shown;
+        // The line's height on the screen at the authored size, then grown to the least readable.
+        label->characterSize = authoredSize_[i];
+        const engine::Vector3 half = engine::Vector3::up() * (label->lineHeight() * 0.5f);
+        const float pixels =
+            camera->WorldToScreenPoint(at + half).y - camera->WorldToScreenPoint(at - half).y;
+        if (pixels > 0.f && pixels < minPixels) label->characterSize *= minPixels / pixels;
     }
 }
 

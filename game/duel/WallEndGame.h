@@ -32,15 +32,23 @@ public:
     // The block that stops the thrown boss: the first solid one after the passable ones
     // (the last block at full force); -1 for an empty wall.
     static int ReachedBlock(float force, int blocks);
-    // Looks only: the reached block's label grows and the others go, so one multiplier reads.
+    // Looks only: notes the reached block and clears the blocks' labels, so that the one
+    // multiplier on the screen reads.
     void ShowReached(int index);
-    static constexpr float kReachedLabelScale = 2.6f;
-    static constexpr float kReachedLabelRise = 4.f;
-    static constexpr float kReachedLabelPopTime = 0.3f;
     int ShownReached() const { return shownReached_; }
+
+    // Before the blow, only the labels of the nearest blocks ahead show, at least this tall on
+    // the screen, so they never pile into a column of small numbers.
+    static constexpr int kLabelsInReach = 2;
+    static constexpr float kReachDistance = 75.f;   // along the view, world units
+    static constexpr float kMinLabelPixels = 56.f;  // at a screen 960 pixels tall
+    void LateUpdate() override;
+    // The labels of blocks `first` to `first + count - 1` show; the others hide.
+    void ShowLabelsInReach();
 
 private:
     int shownReached_ = -1;
+    std::vector<float> authoredSize_;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/duel/ForceBar.h"
 #include "game/duel/HeartControll.h"
+#include "game/duel/ReachedMultiplier.h"
 #include "game/duel/TapControll.h"
 #include "game/ui/BackNavigation.h"
 #include "game/ui/LuckyWheel.h"
@@ -81,6 +82,7 @@ void UiController::Init() {
     if (engine::Text* label = tap ? tap->Text.Get() : nullptr) label->text = kTapText;
     if (game::ForceBar* bar = ForceBar.Get()) bar->isMove = false;
     OpenUiForceBar(false);
+    if (game::ReachedMultiplier* reached = ReachedMultiplier.Get()) reached->gameObject()->SetActive(false);
 }
 
 void UiController::ShowTapBtn(bool open) {

@@ -15,6 +15,7 @@ class TapControll;
 class HeartControll;
 class ShopCharacter;
 class ForceBar;
+class ReachedMultiplier;
 class ShopIAP;
 class UiTop;
 class PopupRewardEndGame;
@@ -36,6 +37,7 @@ public:
     engine::Handle<game::HeartControll> HeartControll;
     engine::Handle<game::ShopCharacter> ShopCharater;
     engine::Handle<game::ForceBar> ForceBar;
+    engine::Handle<game::ReachedMultiplier> ReachedMultiplier;  // the blow's payoff over the wall
     engine::Handle<game::ShopIAP> ShopIap;
     engine::Handle<game::UiTop> UiTop;
     engine::Handle<game::PopupRewardEndGame> PopupRewardEndGame;

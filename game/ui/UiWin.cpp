@@ -5,8 +5,12 @@
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tweens.h"
 #include "game/common/SoundManager.h"
 #include "game/duel/ForceBar.h"
+#include "game/duel/ReachedMultiplier.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Helper.h"
 #include "game/flow/LevelReport.h"
@@ -85,6 +89,10 @@ void UiWin::Init(int gold) {
     }
     if (engine::Text* label = txtCoin.Get()) label->text = fmt::format("COLLECT {0}", gold);
     if (engine::Text* label = txtCoinBonus.Get()) label->text = fmt::format("+{0}", BonusGold());
+    if (engine::Text* label = txtRatio.Get()) {
+        label->text = fmt::format("x{0:.1f}", ratioBonus);
+        label->transform()->parent()->gameObject()->SetActive(true);
+    }
     if (engine::Button* video = btnX3Coin.Get()) {
         video->gameObject()->SetActive(true);
         video->interactable = true;
@@ -92,6 +100,7 @@ void UiWin::Init(int gold) {
     if (engine::Button* collect = btnCollectGold.Get()) collect->interactable = true;
     SetupRewardEndGame();
     StartCoroutine(IEWaitShowFx());
+    StartCoroutine(IEEnter());
 }
 
 void UiWin::OnClickBtnNoThank() {
@@ -117,6 +126,7 @@ void UiWin::OnRewardVideo(int x) {
     if (paid_) return;
     paid_ = true;
     if (engine::Button* video = btnX3Coin.Get()) video->gameObject()->SetActive(false);
+    if (engine::Text* ratio = txtRatio.Get()) ratio->transform()->parent()->gameObject()->SetActive(false);
     if (engine::Button* collect = btnCollectGold.Get()) collect->interactable = false;
     if (GameManager* gm = GameManager::Instance; gm && gm->Profile())
         gm->Profile()->AddGold(BonusGold(), "video_x3_gold_end_game");
@@ -131,6 +141,36 @@ void UiWin::OfferRateGame() {
 engine::Coroutine UiWin::IEWaitShowFx() {
     co_await engine::WaitForSeconds{0.5f};
     if (engine::GameObject* fx = objFx.Get()) fx->SetActive(true);
+}
+
+// While the blow's multiplier still shows over the wall, the screen waits, then fades in as the
+// multiplier goes; the ratio beside the video's coins pops up as it arrives.
+engine::Coroutine UiWin::IEEnter() {
+    engine::CanvasGroup* fader = group.Get();
+    UiController* ui = GameManager::Instance ? GameManager::Instance->UiController() : nullptr;
+    ReachedMultiplier* reached = ui ? ui->ReachedMultiplier.Get() : nullptr;
+    if (!fader) co_return;
+    if (!reached || !reached->IsShown()) {
+        fader->alpha = 1.f;
+        fader->interactable = true;
+        co_return;
+    }
+    fader->alpha = 0.f;
+    fader->interactable = false;
+    const float hold = kMultiplierLinger - reached->ShownFor();
+    if (hold > 0.f) co_await engine::WaitForSeconds{hold};
+    reached->Hide();
+    if (engine::Text* ratio = txtRatio.Get()) {
+        engine::Transform* at = ratio->transform()->parent();
+        at->SetLocalScale(engine::Vector3::one() * 0.3f);
+        engine::Tweens::Scale(at, engine::Vector3::one(), 0.35f).SetEase(engine::Ease::OutBack);
+    }
+    for (float t = 0.f; t < kEntranceFade; t += engine::Time::deltaTime) {
+        fader->alpha = t / kEntranceFade;
+        co_await engine::NextFrame{};
+    }
+    fader->alpha = 1.f;
+    fader->interactable = true;
 }
 
 engine::Coroutine UiWin::IEShowRateGame() {

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/seq/Coroutine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/ui/RewardProgressCanvas.h"
 
@@ -24,6 +25,12 @@ public:
     engine::Handle<engine::GameObject> objFx;
     // The heading: who came first on a race, else the level's completion.
     engine::Handle<engine::Text> txtTitle;
+    // Beside the video's coins: the ratio they are multiplied by.
+    engine::Handle<engine::Text> txtRatio;
+    // Fades the whole screen in once the blow's multiplier has had its moment.
+    engine::Handle<engine::CanvasGroup> group;
+    static constexpr float kMultiplierLinger = 1.7f;  // the least time it shows alone
+    static constexpr float kEntranceFade = 0.3f;
     static constexpr const char* kTitle = "LEVEL COMPLETE!";
     int _gold = 0;
     float ratioBonus = 2.f;
@@ -54,6 +61,7 @@ protected:
 
 private:
     engine::Coroutine IEWaitShowFx();
+    engine::Coroutine IEEnter();
     static engine::Coroutine IEShowRateGame();
     engine::Coroutine IEGoLobby(bool isshowInter);
 

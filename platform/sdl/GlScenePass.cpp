@@ -1,5 +1,7 @@
 #include "platform/sdl/GlScenePass.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -205,10 +207,24 @@ void GlScenePass::CollectTexts(const engine::DrawList& list) {
         float cy = row == 0 ? -h * 0.5f : row == 2 ? h * 0.5f : 0.f;
         Matrix4x4 local = Matrix4x4::TRS({cx, cy, 0.f}, engine::Quaternion::identity(), {w, h, 1.f});
         Matrix4x4 world = t.world * local;
-        Pending p{kQuadMesh, image->texture, false, ViewDepth(world), 0, {}};
+        std::vector<Pending>& into = t.onTop ? onTop_ : overlays_;
+        const float depth = ViewDepth(world);
+        // The rim: the same glyphs in its colour, nudged eight ways, drawn first at the same depth.
+        if (t.outlineColor.a > 0.f && t.outlineWidth > 0.f) {
+            const float d = t.outlineWidth * t.lineHeight;
+            for (int i = 0; i < 8; ++i) {
+                const float a = float(i) * 0.785398f;
+                Matrix4x4 nudged = t.world * Matrix4x4::TRS({cx + d * std::cos(a), cy + d * std::sin(a), 0.f},
+                                                            engine::Quaternion::identity(), {w, h, 1.f});
+                Pending rim{kQuadMesh, image->texture, false, depth, 0, {}};
+                Fill(rim.instance, nudged, t.outlineColor, {1.f, -1.f, 0.f, 1.f}, engine::Color::black());
+                into.push_back(rim);
+            }
+        }
+        Pending p{kQuadMesh, image->texture, false, depth, 0, {}};
         // Text rows run top-down: flip v.
         Fill(p.instance, world, t.color, {1.f, -1.f, 0.f, 1.f}, engine::Color::black());
-        (t.onTop ? onTop_ : overlays_).push_back(p);
+        into.push_back(p);
         ++stats_.texts;
     }
 }

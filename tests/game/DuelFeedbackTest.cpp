@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "game/duel/ForceColour.h"
 #include "game/duel/HitFlash.h"
 #include "game/duel/HitSpark.h"
+#include "game/duel/ReachedMultiplier.h"
 #include "game/duel/WallEndGame.h"
 #include "game/run/CameraController.h"
 #include "game/run/CameraSpeedFeel.h"
@@ -90,7 +92,8 @@ TEST_F(DuelFeedbackTest, TheMeterLooksBestAtItsCentreAndWorstAtBothEnds) {
 
 struct ReachCase {
     float force;
-    int reached;  // the block that stops the boss: the first solid one
+    int reached;        // the block that stops the boss: the first solid one
+    std::string ratio;  // what the video pays
 };
 void PrintTo(const ReachCase& c, std::ostream* os) {
     *os << "force" << c.force;
@@ -98,32 +101,39 @@ void PrintTo(const ReachCase& c, std::ostream* os) {
 
 class DuelReachTest : public DuelFeedbackTest, public ::testing::WithParamInterface<ReachCase> {};
 
-TEST_P(DuelReachTest, OnlyTheReachedMultiplierStaysAndItGrows) {
+// The blow's multiplier shows big over the screen: the ratio the video pays, in the blocks' form;
+// the blocks' own small labels clear so that only it reads.
+TEST_P(DuelReachTest, TheBlowShowsTheVideosMultiplierAloneOverTheWall) {
     const ReachCase c = GetParam();
     game::WallEndGame& wall = *arena_.wall;
     game::ForceBar& bar = *Ui().ForceBar;
     bar.positionLocal = (1.f - c.force) * bar.MaxPosition;
-    const float authored = wall.List_WallEndGame[0]->textRewardBoxing->characterSize;
     wall.Block();
     EXPECT_EQ(game::WallEndGame::ReachedBlock(c.force, 16), c.reached);
-    for (int i = 0; i < 16; ++i) {
-        const engine::TextMesh* label = wall.List_WallEndGame[size_t(i)]->textRewardBoxing.Get();
-        EXPECT_EQ(label->gameObject()->activeInHierarchy(), i == c.reached) << "block " << i;
-        if (i == c.reached) {
-            EXPECT_GT(label->characterSize, 2.f * authored);
-            EXPECT_TRUE(label->onTop) << "the flying pieces would hide it";
-            EXPECT_EQ(label->text, game::WallEndGame::MultiplierText(c.reached));
-        }
+    EXPECT_EQ(wall.ShownReached(), c.reached);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_FALSE(wall.List_WallEndGame[size_t(i)]->textRewardBoxing->gameObject()->activeInHierarchy())
+            << "block " << i;
+    game::ReachedMultiplier& reached = *Ui().ReachedMultiplier;
+    EXPECT_TRUE(reached.IsShown());
+    EXPECT_EQ(reached.label->text, c.ratio);
+    // It pops up and then bounces on the spot while it waits for the win screen.
+    std::vector<float> scales;
+    for (int frame = 0; frame < 90; ++frame) {
+        Tick();
+        scales.push_back(reached.label->transform()->localScale().x);
     }
-    // Once only: a second call does not grow it again.
-    wall.ShowReached(c.reached);
-    EXPECT_FLOAT_EQ(wall.List_WallEndGame[size_t(c.reached)]->textRewardBoxing->characterSize,
-                    authored * game::WallEndGame::kReachedLabelScale);
+    EXPECT_LT(scales.front(), 0.6f);
+    EXPECT_GT(*std::max_element(scales.begin() + 30, scales.end()), 1.05f);
+    EXPECT_NEAR(*std::min_element(scales.begin() + 30, scales.end()), 1.f, 0.01f);
+    EXPECT_TRUE(reached.IsShown());
+    Ui().Init();  // the next level's reset takes it away
+    EXPECT_FALSE(reached.gameObject()->activeInHierarchy());
 }
 
 INSTANTIATE_TEST_SUITE_P(Forces, DuelReachTest,
-                         ::testing::Values(ReachCase{0.f, 1}, ReachCase{0.65f, 11}, ReachCase{0.85f, 14},
-                                           ReachCase{1.f, 15}),
+                         ::testing::Values(ReachCase{0.f, 1, "x2.0"}, ReachCase{0.65f, 11, "x4.2"},
+                                           ReachCase{0.85f, 14, "x4.8"}, ReachCase{1.f, 15, "x5.2"}),
                          test_support::ReadableParamName());
 
 TEST(DuelReachRuleTest, ShortWallsStopAtTheirLastBlock) {

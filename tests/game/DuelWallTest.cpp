@@ -5,12 +5,15 @@
 
 #include "DuelTestSupport.h"
 #include "ParamName.h"
+#include "engine/core/Screen.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 #include "game/content/BossBuilder.h"
 #include "game/content/FinishWallBuilder.h"
 #include "game/duel/PieceWall.h"
 #include "game/duel/PieceWallControll.h"
+#include "game/run/CameraController.h"
 
 namespace game_test {
 namespace {
@@ -73,6 +76,38 @@ TEST_F(DuelWallTest, SixteenBlocksAreLabelledFromTwoToFiveGreenToYellowToRed) {
                     Wall().spacing, 1e-3f);
 }
 
+// Seen from a camera in front of the wall, only the nearest labels ahead show, each tall enough to
+// read on a phone; the far ones stay hidden rather than piling up.
+TEST_F(DuelWallTest, OnlyTheNearestLabelsAheadShowAndTheyAreTallEnoughToRead) {
+    engine::Camera& camera = *engine::Camera::main();
+    TickSeconds(2.f);  // the lobby's swoop is over
+    Manager().MainCamera()->IsFollow = false;
+    for (int first : {0, 5, 12}) {
+        const engine::Vector3 label = BlockAt(first).textRewardBoxing->transform()->position();
+        // Level with the labels, just behind this one: the blocks before it are behind the camera.
+        camera.transform()->SetPositionAndRotation(label + engine::Vector3{0.f, 1.f, -0.6f * Wall().spacing},
+                                                   engine::Quaternion::Euler(3.f, 0.f, 0.f));
+        Tick();
+        std::vector<int> shown;
+        for (int i = 0; i < 16; ++i) {
+            const engine::TextMesh& text = *BlockAt(i).textRewardBoxing;
+            if (!text.gameObject()->activeInHierarchy()) continue;
+            shown.push_back(i);
+            const engine::Vector3 at = text.transform()->position();
+            const float top =
+                camera.WorldToScreenPoint(at + engine::Vector3::up() * text.lineHeight() * 0.5f).y;
+            const float bottom =
+                camera.WorldToScreenPoint(at - engine::Vector3::up() * text.lineHeight() * 0.5f).y;
+            EXPECT_GE((top - bottom) * 960.f / float(engine::Screen::height), 48.f) << "block " << i;
+            EXPECT_GT(text.outlineColor.a, 0.f);
+        }
+        std::vector<int> nearest;
+        for (int i = first; i < std::min(16, first + game::WallEndGame::kLabelsInReach); ++i)
+            nearest.push_back(i);
+        EXPECT_EQ(shown, nearest) << "camera before block " << first;
+    }
+}
+
 struct BlockCase {
     float force;
     int lastPassable;  // blocks 0 … lastPassable become triggers
@@ -93,9 +128,16 @@ TEST_P(DuelBlockTest, TheForceDecidesThePassableAndThePreBrokenBlocks) {
     for (int i = 0; i < 15; ++i)
         EXPECT_EQ(BlockAt(i).collider()->isTrigger(), i <= c.lastPassable) << "block " << i;
     EXPECT_FALSE(BlockAt(15).collider()->isTrigger());  // the final stop stays as authored
+    // Broken at once, but still standing: a block flies apart only when the boss gets there.
     for (int i = 0; i < 16; ++i) {
         EXPECT_EQ(Broken(i), c.preBroken.count(i) == 1) << "block " << i;
-        EXPECT_EQ(FragmentsFree(i), c.preBroken.count(i) == 1) << "block " << i;
+        EXPECT_FALSE(FragmentsFree(i)) << "block " << i;
+    }
+    for (int i : c.preBroken) {
+        BlockAt(i).OnTriggerEnter(Tagged("RightHand"));
+        EXPECT_FALSE(FragmentsFree(i)) << "block " << i << " burst by a punch";
+        BlockAt(i).OnTriggerEnter(Tagged("Boss"));
+        EXPECT_TRUE(FragmentsFree(i)) << "block " << i << " reached by the boss";
     }
 }
 

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "ParamName.h"
 #include "RunScenario.h"
 #include "engine/anim/Animator.h"
@@ -10,11 +12,14 @@
 #include "game/content/FinishWallBuilder.h"
 #include "game/duel/BossControll.h"
 #include "game/duel/PieceWall.h"
+#include "game/duel/ReachedMultiplier.h"
 #include "game/duel/WallEndGame.h"
 #include "game/pilot/AutoPilot.h"
 #include "game/run/BaseEnemy.h"
 #include "game/run/BotMorphletController.h"
+#include "game/ui/UiController.h"
 #include "game/ui/UiLose.h"
+#include "game/ui/UiWin.h"
 
 namespace run_scenario {
 namespace {
@@ -85,6 +90,33 @@ TEST_F(DuelScenarioTest, APerfectPilotWinsTheDuelOfLevelOneAndTheBossRestsInTheW
     // The boss went as far as the force lets it: blocks up to ⌊f·n⌋ gave way.
     EXPECT_EQ(solid, std::min(int(force * game::FinishWallLayout::kBlocks) + 1,
                               game::FinishWallLayout::kBlocks - 1));
+}
+
+// The blow's payoff: the multiplier the video pays shows big on its own for a good moment before the
+// win screen fades in, and the win screen repeats it beside the video's coins.
+TEST_F(DuelScenarioTest, TheBlowsMultiplierShowsAloneBeforeTheWinScreenRepeatsIt) {
+    BootGame();
+    Pilot(1);
+    game::UiController& ui = *Manager().UiController();
+    game::ReachedMultiplier& reached = *ui.ReachedMultiplier;
+    game::UiWin& win = *ui.UiWin;
+    ASSERT_TRUE(TickUntil([&] { return reached.IsShown(); }, 90.f));
+    const std::string shown = reached.label->text;
+    const float start = engine::Time::time;
+    // Alone: the win screen, open or not, draws nothing yet.
+    ASSERT_TRUE(TickUntil(
+        [&] {
+            const bool winVisible = win.IsShow() && win.group->alpha > 0.f;
+            if (!winVisible) EXPECT_TRUE(reached.IsShown());
+            return winVisible;
+        },
+        10.f));
+    EXPECT_GE(engine::Time::time - start, 1.5f);
+    ASSERT_TRUE(TickUntil([&] { return win.group->alpha >= 1.f && win.group->interactable; }, 1.f));
+    EXPECT_FALSE(reached.IsShown());
+    EXPECT_EQ(win.txtRatio->text, shown);
+    EXPECT_EQ(shown, fmt::format("x{0:.1f}", win.ratioBonus));
+    EXPECT_EQ(win.txtCoinBonus->text, fmt::format("+{0}", win.BonusGold()));
 }
 
 struct RaceCase {
