@@ -48,6 +48,10 @@ void Debug::SetVerbose(bool verbose) {
     g_verbose = verbose;
 }
 
+bool Debug::IsVerbose() {
+    return g_verbose;
+}
+
 bool Debug::OpenLogFile(const std::string& path, size_t maxBytes) {
     if (File().Open(path, maxBytes)) return true;
     std::fprintf(stderr, "[morphlet] warning: cannot open the log file %s\n", path.c_str());

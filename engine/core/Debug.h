@@ -35,6 +35,7 @@ public:
     static void SetLogEnabled(bool enabled);
     static bool IsLogEnabled();
     static void SetVerbose(bool verbose);
+    static bool IsVerbose();
 
     // Warnings and errors from now on also go to this file (rotated past maxBytes).
     static bool OpenLogFile(const std::string& path, size_t maxBytes = size_t(1) << 20);

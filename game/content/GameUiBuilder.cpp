@@ -70,6 +70,7 @@ engine::Text* Label(const std::string& name, engine::Transform* parent, const st
     label->fontSize = size;
     label->alignment = engine::TextAnchor::MiddleCenter;
     label->color = color;
+    label->fontStyle = engine::FontStyle::Bold;  // the one face of every text
     label->raycastTarget = false;
     return label;
 }

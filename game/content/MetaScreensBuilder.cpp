@@ -266,11 +266,13 @@ UISetting* BuildSettings(engine::Transform* canvas) {
         UiButton("BtnRateUs", root, "RATE US", {0.5f, 0.56f}, {640.f, 130.f}, "button_orange", 60);
     engine::Button* restore = UiButton("BtnRestorePurchase", root, "RESTORE PURCHASES", {0.5f, 0.45f},
                                        {740.f, 130.f}, "button_blue", 52);
-    UiLabel(UiBox("TuningCaption", root, {0.5f, 0.355f}, {800.f, 70.f}), "STEERING (THIS RUN ONLY)", 44,
+    engine::GameObject* tuning = UiStretch("Tuning", root);
+    engine::Transform* fields = tuning->transform();
+    UiLabel(UiBox("TuningCaption", fields, {0.5f, 0.355f}, {800.f, 70.f}), "STEERING (THIS RUN ONLY)", 44,
             kInk);
-    engine::InputField* sensitivity = TuningField("SensitivityControl", root, "Sensitivity", 0.28f);
-    engine::InputField* limit = TuningField("LimitControl", root, "Limit", 0.2f);
-    engine::InputField* speed = TuningField("SpeedMorphlet", root, "Speed", 0.12f);
+    engine::InputField* sensitivity = TuningField("SensitivityControl", fields, "Sensitivity", 0.28f);
+    engine::InputField* limit = TuningField("LimitControl", fields, "Limit", 0.2f);
+    engine::InputField* speed = TuningField("SpeedMorphlet", fields, "Speed", 0.12f);
     engine::Button* close = CloseButton(root, {0.92f, 0.955f});
 
     auto* screen = go->AddComponent<UISetting>();
@@ -284,6 +286,7 @@ UISetting* BuildSettings(engine::Transform* canvas) {
     screen->sensitivityControl = sensitivity;
     screen->limitControl = limit;
     screen->speedMorphlet = speed;
+    screen->tuning = tuning;
     screen->gameConfig = engine::DataAssets::Get<GameConfig>("GameConfig");
     return screen;
 }

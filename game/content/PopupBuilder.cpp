@@ -51,6 +51,7 @@ engine::Text* Label(engine::GameObject* go, const std::string& text, int size) {
     label->fontSize = size;
     label->alignment = engine::TextAnchor::MiddleCenter;
     label->color = Color::white();
+    label->fontStyle = engine::FontStyle::Bold;  // the one face of every text
     label->raycastTarget = false;
     return label;
 }

@@ -80,17 +80,19 @@ PopupRateGame* BuildRatePopup() {
 
     // Fields first: the popup wakes after the builder and binds its buttons then.
     auto* popup = go->AddComponent<PopupRateGame>();
-    popup->listSprStar = {engine::SpriteLibrary::Get("particle_star"),
+    // One star picture in two states: grey and gold, the same size.
+    popup->listSprStar = {engine::SpriteLibrary::Get("icon_star_empty"),
                           engine::SpriteLibrary::Get("icon_star")};
     for (int i = 0; i < PopupRateGame::kStars; ++i) {
         engine::GameObject* star =
             UiBox("Star" + std::to_string(i + 1), root, {0.18f + 0.16f * float(i), 0.47f}, {140.f, 140.f});
-        engine::Image* image = UiImage(star, "particle_star", Color::white(), true);
+        engine::Image* image = UiImage(star, "icon_star_empty", Color::white(), true);
         popup->listImgStar.push_back(image);
         popup->listBtnStar.push_back(star->AddComponent<engine::Button>());
     }
     popup->btnConfirm =
         UiButton("BtnConfirm", root, "RATE", {0.5f, 0.17f}, {480.f, 130.f}, "button_blue", 60);
+    popup->btnClose = UiButton("BtnClose", root, "", {0.95f, 0.94f}, {120.f, 120.f}, "icon_close");
     return popup;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/UiObject.h"
 #include "game/content/ScreenKit.h"
 #include "game/run/BotMorphletLook.h"
+#include "game/ui/LevelProgressBar.h"
 #include "game/ui/RaceProgressStrip.h"
 #include "game/ui/RunCoinCounter.h"
 
@@ -29,10 +30,9 @@ constexpr int kRunHudSortingOrder = 15;
 constexpr int kFlyers = 10;
 const Color kPlayerColour{0.21f, 0.66f, 1.f, 1.f};
 
-// Level with the top bar's gold, on the other side.
-constexpr Vector2 kCounterAnchor{0.8f, 0.957f};
-constexpr Vector2 kCounterSize{320.f, 104.f};
-constexpr float kCounterIconX = 0.17f;
+// The run's coins join the top bar's gold as a tag beside it, rather than a second gold pill.
+constexpr Vector2 kCounterAnchor{0.405f, 0.957f};
+constexpr Vector2 kCounterSize{170.f, 84.f};
 
 void BuildCoinCounter(engine::Transform* sky) {
     auto* counter = sky->gameObject()->AddComponent<RunCoinCounter>();
@@ -40,15 +40,12 @@ void BuildCoinCounter(engine::Transform* sky) {
 
     engine::GameObject* panel = UiBox("RunCoins", sky, kCounterAnchor, kCounterSize);
     UiImage(panel, "panel_dark");
-    engine::GameObject* icon = UiBox("Coin", panel->transform(), {kCounterIconX, 0.5f}, {90.f, 90.f});
-    UiImage(icon, "icon_coin");
-    counter->icon = RectOf(icon);
-    counter->txtCoin =
-        UiLabel(UiBox("TxtCoin", panel->transform(), {0.62f, 0.5f}, {220.f, 90.f}), "0", 60, kGold);
+    counter->icon = RectOf(panel);
+    counter->txtCoin = UiLabel(UiBox("TxtCoin", panel->transform(), {0.5f, 0.5f}, {160.f, 80.f}), "+0", 52,
+                               Color{0.55f, 0.95f, 0.45f, 1.f});
     counter->panel = panel;
     panel->SetActive(false);
-    counter->landing = {kCounterAnchor.x + (kCounterIconX - 0.5f) * kCounterSize.x / 1080.f,
-                        kCounterAnchor.y};
+    counter->landing = kCounterAnchor;
 
     for (int i = 0; i < kFlyers; ++i) {
         engine::GameObject* coin = engine::CreateUIObject("FlyingCoin" + std::to_string(i), sky);
@@ -96,10 +93,26 @@ void BuildRaceStrip(engine::Transform* sky) {
 
 }  // namespace
 
+// The level's number and how far the run has come, top right.
+void BuildLevelBar(engine::Transform* sky) {
+    auto* progress = sky->gameObject()->AddComponent<LevelProgressBar>();
+    engine::GameObject* panel = UiBox("LevelBar", sky, {0.745f, 0.957f}, {500.f, 104.f});
+    UiImage(panel, "panel_dark");
+    progress->txtLevel =
+        UiLabel(UiBox("TxtLevel", panel->transform(), {0.5f, 0.7f}, {480.f, 56.f}), "LEVEL 1", 40);
+    engine::GameObject* bar = UiBox("Bar", panel->transform(), {0.5f, 0.28f}, {440.f, 26.f});
+    UiImage(bar, "bar_back");
+    progress->fill =
+        content::UiFilledImage(content::UiStretch("Fill", bar->transform()), "bar_fill_green", false);
+    progress->panel = panel;
+    panel->SetActive(false);
+}
+
 void BuildRunHud() {
     engine::GameObject* canvas = engine::CreateCanvas("RunHudCanvas", kRunHudSortingOrder);
     engine::GameObject* sky = content::UiStretch("RunHud", canvas->transform());
     BuildCoinCounter(sky->transform());
+    BuildLevelBar(sky->transform());
     BuildRaceStrip(sky->transform());
 }
 

@@ -16,6 +16,7 @@ void PopupRateGame::Awake() {
     // Resolving the instance now, while the object is active, keeps it reachable once hidden.
     Instance();
     if (engine::Button* confirm = btnConfirm.Get()) confirm->onClick.AddListener([this] { Hide(); });
+    if (engine::Button* close = btnClose.Get()) close->onClick.AddListener([this] { Dismiss(); });
     // Hide() keeps the popup while no star is chosen, so a popup not yet offered is put away directly.
     if (!isShow_) gameObject()->SetActive(false);
 }
@@ -66,6 +67,8 @@ void PopupRateGame::ShowStars(int filled) {
         const size_t sprite = int(i) < filled ? 1 : 0;
         if (image && sprite < listSprStar.size()) image->sprite = listSprStar[sprite];
     }
+    // Without a star the confirm button would do nothing: it looks as it is.
+    if (engine::Button* confirm = btnConfirm.Get()) confirm->interactable = filled > 0;
 }
 
 std::string PopupRateGame::StoreUrl() {

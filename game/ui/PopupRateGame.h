@@ -22,6 +22,7 @@ public:
     static constexpr const char* kStorePageSetting = "app.store_page_prefix";
 
     engine::Handle<engine::Button> btnConfirm;
+    engine::Handle<engine::Button> btnClose;                  // "not now": closes as the back key does
     std::vector<engine::Handle<engine::Button>> listBtnStar;  // left to right
     std::vector<engine::Handle<engine::Image>> listImgStar;
     std::vector<engine::SpritePtr> listSprStar;  // 0: empty star, 1: filled star

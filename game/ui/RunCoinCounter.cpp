@@ -69,7 +69,7 @@ void RunCoinCounter::LateUpdate() {
     const int shown = taken_ - InFlight();
     if (shown != shown_ || (txtCoin && txtCoin->text.empty())) {
         shown_ = shown;
-        if (engine::Text* label = txtCoin.Get()) label->text = std::to_string(shown_);
+        if (engine::Text* label = txtCoin.Get()) label->text = "+" + std::to_string(shown_);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "game/ui/UISetting.h"
 
+#include "engine/assets/Settings.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -55,7 +57,12 @@ void UISetting::WriteTexts() {
     if (engine::Text* t = txtSound.Get()) t->text = store->GetSoundSetting() ? kOn : kOff;
 }
 
+bool UISetting::ShowsTuning() {
+    return engine::Debug::IsVerbose() || engine::Settings::GetBool(kDeveloperTuningSetting, false);
+}
+
 void UISetting::Open() {
+    if (engine::GameObject* fields = tuning.Get()) fields->SetActive(ShowsTuning());
     Show(true, true);
     WriteTexts();
     if (GameManager* gm = GameManager::Instance) gm->Pause();

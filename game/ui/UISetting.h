@@ -33,6 +33,11 @@ public:
     engine::Handle<engine::InputField> sensitivityControl;
     engine::Handle<engine::InputField> limitControl;
     engine::Handle<engine::InputField> speedMorphlet;
+    // The three steering fields and their caption: a developer's tool, shown with --verbose or
+    // the setting kDeveloperTuningSetting only.
+    engine::Handle<engine::GameObject> tuning;
+    static constexpr const char* kDeveloperTuningSetting = "dev.steering_tuning";
+    static bool ShowsTuning();
     std::shared_ptr<GameConfig> gameConfig;
 
     void Awake() override;

@@ -194,11 +194,12 @@ void GlScenePass::CollectTexts(const engine::DrawList& list) {
         if (t.culled || t.text.empty()) continue;
         TextStyle style;
         style.pixelSize = kWorldTextPixels;
+        style.bold = true;  // the game's one face, as on its screens
         style.align = t.alignment == engine::TextMesh::Alignment::Left    ? TextAlign::Left
                       : t.alignment == engine::TextMesh::Alignment::Right ? TextAlign::Right
                                                                           : TextAlign::Center;
         const TextImage* image = texts_->Get(t.text, style);
-        int skip = texts_->LineSkip(style.pixelSize, false);
+        int skip = texts_->LineSkip(style.pixelSize, style.bold);
         if (!image || skip <= 0) continue;
         float perPixel = t.lineHeight / float(skip);
         float w = float(image->width) * perPixel, h = float(image->height) * perPixel;

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <string>
 
 #include "RunTestSupport.h"
@@ -7,6 +8,7 @@
 #include "game/content/PickupBuilder.h"
 #include "game/run/BotMorphletController.h"
 #include "game/run/BotMorphletRace.h"
+#include "game/ui/LevelProgressBar.h"
 #include "game/ui/RaceProgressStrip.h"
 #include "game/ui/RunCoinCounter.h"
 #include "game/ui/UiController.h"
@@ -33,7 +35,7 @@ TEST_F(RunCoinCounterTest, TheCounterEndsOnTheCoinsTaken) {
     Manager().StartCurrentLevel();
     Tick();
     EXPECT_TRUE(counter->panel->activeSelf());
-    EXPECT_EQ(counter->txtCoin->text, "0");
+    EXPECT_EQ(counter->txtCoin->text, "+0");
     const engine::Vector3 at = Runner().transform()->position();
     constexpr int kCoins = 14;  // more than there are flying coins
     for (int i = 0; i < kCoins; ++i)
@@ -51,7 +53,28 @@ TEST_F(RunCoinCounterTest, TheCounterEndsOnTheCoinsTaken) {
     TickSeconds(game::RunCoinCounter::kFlightTime + 0.05f);
     EXPECT_EQ(counter->InFlight(), 0);
     EXPECT_EQ(counter->Shown(), looter.GetCollectedCoin());
-    EXPECT_EQ(counter->txtCoin->text, std::to_string(looter.GetCollectedCoin()));
+    EXPECT_EQ(counter->txtCoin->text, "+" + std::to_string(looter.GetCollectedCoin()));
+}
+
+// While a level runs the top of the screen says which level it is and how far the run has come.
+TEST_F(RunCoinCounterTest, TheLevelBarShowsTheDisplayedLevelAndTheWayToTheFinish) {
+    BootGame();
+    auto* bar = engine::FindObjectOfType<game::LevelProgressBar>(true);
+    ASSERT_NE(bar, nullptr);
+    Tick();
+    EXPECT_FALSE(bar->panel->activeSelf());  // the lobby
+    Manager().StartCurrentLevel();
+    Tick();
+    ASSERT_TRUE(bar->panel->activeSelf());
+    EXPECT_EQ(bar->txtLevel->text, fmt::format("LEVEL {0}", Manager().DataLevel().DisplayLevel()));
+    const float start = Runner().transform()->position().z;
+    EXPECT_NEAR(bar->Progress(), 0.f, 0.02f);
+    const float finish = Manager().CurrentLevelManager()->PositionWin->position().z;
+    TickSeconds(3.f);
+    const float run = Runner().transform()->position().z - start;
+    ASSERT_GT(run, 5.f);
+    EXPECT_NEAR(bar->Progress(), run / (finish - start), 0.01f);
+    EXPECT_NEAR(bar->fill->fillAmount(), bar->Progress(), 1e-6f);
 }
 
 // The booted game at the first race, both racers a few units short of the finish.

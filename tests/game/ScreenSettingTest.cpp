@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "ScreenLoopSupport.h"
+#include "engine/assets/Settings.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/net/Application.h"
 #include "game/data/GameConfig.h"
@@ -104,6 +106,25 @@ TEST_F(ScreenSettingTest, TuningFieldsTakeDecimalNumbersInOneFixedFormForThisRun
     field.AppendText("175.5");
     field.Submit();
     EXPECT_FLOAT_EQ(config.SpeedTouch, 175.5f);
+}
+
+// The steering fields are a developer's tool: players see none; --verbose or the developer setting
+// shows them.
+TEST_F(ScreenSettingTest, TheSteeringFieldsShowOnlyForDevelopers) {
+    Boot();
+    struct Row {
+        bool verbose, setting, shown;
+    };
+    for (const Row& row : {Row{false, false, false}, Row{true, false, true}, Row{false, true, true}}) {
+        SCOPED_TRACE(std::string(row.verbose ? "verbose " : "") + (row.setting ? "setting" : ""));
+        engine::Debug::SetVerbose(row.verbose);
+        engine::Settings::Set(UISetting::kDeveloperTuningSetting, row.setting);
+        OpenSettings();
+        EXPECT_EQ(Settings().speedMorphlet->gameObject()->activeInHierarchy(), row.shown);
+        EXPECT_EQ(Settings().tuning->activeInHierarchy(), row.shown);
+        Settings().Close();
+    }
+    engine::Debug::SetVerbose(false);
 }
 
 TEST_F(ScreenSettingTest, RateUsOpensTheStorePageAndRestoreCallsThePurchaseController) {
