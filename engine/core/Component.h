@@ -91,7 +91,7 @@ private:
     uint8_t hooks_ = frame_hooks::kAll;  // set from the concrete type when it is added
     uint64_t registration_ = 0;          // order of registration: the order of every pass
     size_t behaviourIndex_ = SIZE_MAX;
-    size_t hookIndex_[3] = {SIZE_MAX, SIZE_MAX, SIZE_MAX};  // slot in each hook's list
+    bool inHookLists_ = false;  // in the hook lists of hooks_ while live
 };
 
 }  // namespace engine

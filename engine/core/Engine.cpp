@@ -143,10 +143,23 @@ void Engine::RegisterBehaviour(Component* c) {
     c->registration_ = nextRegistration_++;
     c->behaviourIndex_ = behaviours_.size();
     behaviours_.push_back(c);
+    SyncLive(c);
+}
+
+void Engine::SyncLive(Component* c) {
+    const bool live = c->behaviourIndex_ != SIZE_MAX && c->IsLive();
+    if (live == c->inHookLists_) return;
+    c->inHookLists_ = live;
+    ++hookListsVersion_;
     for (int h = 0; h < kHookLists; ++h) {
         if (!(c->hooks_ & (1 << h))) continue;
-        c->hookIndex_[h] = hookLists_[h].size();
-        hookLists_[h].push_back(c);
+        std::vector<Component*>& list = hookLists_[h];
+        auto at = std::lower_bound(list.begin(), list.end(), c->registration_,
+                                   [](const Component* a, uint64_t r) { return a->registration_ < r; });
+        if (live)
+            list.insert(at, c);
+        else if (at != list.end() && *at == c)
+            list.erase(at);
     }
 }
 
@@ -156,11 +169,7 @@ void Engine::UnregisterBehaviour(Component* c) {
         behavioursHaveGaps_ = true;
     }
     c->behaviourIndex_ = SIZE_MAX;
-    for (int h = 0; h < kHookLists; ++h) {
-        std::vector<Component*>& list = hookLists_[h];
-        if (c->hookIndex_[h] < list.size() && list[c->hookIndex_[h]] == c) list[c->hookIndex_[h]] = nullptr;
-        c->hookIndex_[h] = SIZE_MAX;
-    }
+    SyncLive(c);
     if (c->pendingStart_) {
         for (auto* queue : {&pendingStarts_, &startsNextPass_})
             for (PendingStart& p : *queue)
@@ -197,6 +206,7 @@ void Engine::RunStarts() {
         if (c->started_ || !c->awoken_ || !c->enabled_ || c->destroyed_) continue;
         if (!c->gameObject()->activeInHierarchy()) continue;
         c->started_ = true;
+        SyncLive(c);
         c->Start();
     }
     for (const PendingStart& p : startsNextPass_) {
@@ -207,12 +217,16 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunHook(int hook) {
-    // Components added meanwhile wait for the next pass; removed ones are nulled, not erased.
+    // In registration order over what is live when reached; components registered meanwhile wait
+    // for the next pass. A hook that changes the list makes the walk find its place again.
     const std::vector<Component*>& list = hookLists_[hook];
-    const size_t n = list.size();
-    for (size_t i = 0; i < n; ++i) {
+    const uint64_t registeredBefore = nextRegistration_;
+    size_t i = 0;
+    while (i < list.size()) {
         Component* c = list[i];
-        if (!c || !c->IsLive()) continue;
+        const uint64_t registration = c->registration_;
+        if (registration >= registeredBefore) break;
+        const uint64_t version = hookListsVersion_;
         switch (hook) {
             case kUpdateList:
                 c->Update();
@@ -224,6 +238,12 @@ void Engine::RunHook(int hook) {
                 c->FixedUpdate();
                 break;
         }
+        if (version == hookListsVersion_)
+            ++i;
+        else
+            i = size_t(std::upper_bound(list.begin(), list.end(), registration,
+                                        [](uint64_t r, const Component* a) { return r < a->registration_; }) -
+                       list.begin());
     }
 }
 
@@ -278,6 +298,8 @@ void Engine::PropagateActive(GameObject* root) {
         bool now = parentActive && g->activeSelf_;
         if (now == g->activeInHierarchy_) continue;
         g->activeInHierarchy_ = now;
+        for (size_t i = 0; i < g->components_.size(); ++i)
+            SyncLive(g->components_[i].get());
         changed.push_back(g);
         for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it)
             stack.push_back(*it);
@@ -432,12 +454,6 @@ void Engine::ProcessDestroyQueue() {
         std::erase(behaviours_, nullptr);
         for (size_t i = 0; i < behaviours_.size(); ++i)
             behaviours_[i]->behaviourIndex_ = i;
-        for (int h = 0; h < kHookLists; ++h) {
-            std::vector<Component*>& list = hookLists_[h];
-            std::erase(list, nullptr);
-            for (size_t i = 0; i < list.size(); ++i)
-                list[i]->hookIndex_[h] = i;
-        }
         behavioursHaveGaps_ = false;
     }
 }
@@ -463,6 +479,7 @@ void Engine::DestroyGameObject(GameObject* go) {
         for (size_t i = 0; i < g->components_.size(); ++i) {
             Component* c = g->components_[i].get();
             c->destroyed_ = true;
+            SyncLive(c);
             scheduler_.StopAllOf(c);
             scheduler_.CancelInvokes(c);
             if (c->awoken_) c->OnDestroy();
@@ -475,6 +492,7 @@ void Engine::DestroyGameObject(GameObject* go) {
 void Engine::DestroyComponent(Component* c) {
     if (c->destroyed_) return;
     c->destroyed_ = true;
+    SyncLive(c);
     HookScope scope(hookDepth_);
     if (c->enableCalled_) {
         c->enableCalled_ = false;

@@ -101,6 +101,8 @@ public:
     void NotifyHierarchyOrderChanged() { ++hierarchyVersion_; }
     void RegisterBehaviour(Component* c);
     void UnregisterBehaviour(Component* c);
+    // Puts c in or out of its hook lists to match IsLive; called whenever one of its parts changes.
+    void SyncLive(Component* c);
     bool IsAwakeSuspended(const GameObject* go) const;
     void PropagateActive(GameObject* go);
     void AttachAndAwaken(GameObject* go, Component* c);
@@ -181,10 +183,12 @@ private:
     int nextCallbackId_ = 1;
     int nextSceneHandle_ = 1;
 
-    // Every behaviour, and one list per frame hook of those whose class overrides it, all in
-    // registration order. Nulls are compacted at frame end.
+    // Every behaviour in registration order; nulls are compacted at frame end. One list per frame
+    // hook of the live ones whose class overrides it, kept in registration order as they change, so
+    // a walk visits only what it calls.
     std::vector<Component*> behaviours_;
     std::vector<Component*> hookLists_[3];  // Update, LateUpdate, FixedUpdate
+    uint64_t hookListsVersion_ = 0;         // bumped on every change, so a walk knows to find its place
     bool behavioursHaveGaps_ = false;
     uint64_t nextRegistration_ = 1;
     // Components that may be due a Start, least registration first; a destroyed one is nulled.

@@ -403,6 +403,31 @@ const std::vector<Scenario> kScenarios = {
       "LateUpdate b",  //
       "tick",           "Update a",        "Update b",        "LateUpdate a",
       "LateUpdate b"}},
+
+    // Enabled from another's Update: one still ahead of the walk runs this frame, one behind waits.
+    {"EnabledDuringTheWalkRunsOnlyIfAhead",
+     [](World& w) {
+         Probe* a = w.Make("a");
+         Probe* b = w.Make("b");
+         Probe* c = w.Make("c");
+         w.Tick();
+         a->SetEnabled(false);
+         c->SetEnabled(false);
+         b->onUpdate = [a, c, done = false](Probe&) mutable {
+             if (done) return;
+             done = true;
+             a->SetEnabled(true);
+             c->SetEnabled(true);
+         };
+         w.Tick(2);
+     },
+     {"Awake a",      "OnEnable a",   "Awake b",      "OnEnable b",   "Awake c",      "OnEnable c",  //
+      "tick",         "Start a",      "Start b",      "Start c",      "Update a",     "Update b",
+      "Update c",     "LateUpdate a", "LateUpdate b", "LateUpdate c", "OnDisable a",  "OnDisable c",  //
+      "tick",         "Update b",     "OnEnable a",   "OnEnable c",   "Update c",     "LateUpdate a",
+      "LateUpdate b", "LateUpdate c",  //
+      "tick",         "Update a",     "Update b",     "Update c",     "LateUpdate a", "LateUpdate b",
+      "LateUpdate c"}},
 };
 
 class LifecycleTest : public ::testing::TestWithParam<Scenario> {};
