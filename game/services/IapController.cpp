@@ -86,6 +86,9 @@ void IapController::OnDestroy() {
 }
 
 void IapController::OnInitialized(IStoreController* controller, IExtensionProvider* extensions) {
+    // The store that initialises us is the one installed now: one started again under a live
+    // controller replaces the one it kept, which may be gone.
+    sdk_ = PlatformSdks::Purchasing();
     m_Controller = controller;
     m_Extensions = extensions;
     if (IStoreExtension* extension = StoreExtension())
