@@ -11,6 +11,7 @@
 
 #include "app/replay/ReplayInput.h"
 #include "app/replay/ReplayState.h"
+#include "engine/core/DataFile.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -18,20 +19,6 @@
 #include "game/flow/LocalDateTime.h"
 
 namespace app {
-
-namespace {
-
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data.remove_prefix(size_t(n));
-    }
-    return true;
-}
-
-}  // namespace
 
 std::string ReplayRecorder::FileStamp(const game::LocalDateTime& t) {
     return fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", t.year, t.month, t.day, t.hour, t.minute, t.second);
@@ -137,9 +124,8 @@ void ReplayRecorder::Write(const std::string& text) {
 
 void ReplayRecorder::Flush() {
     if (fd_ < 0 || buffer_.empty()) return;
-    if (!WriteAll(fd_, buffer_)) {
-        engine::Debug::LogError(
-            fmt::format("replay: cannot write {}: {}; recording stops", path_, std::strerror(errno)));
+    if (std::string why; !engine::DataFile::WriteAll(fd_, buffer_, why)) {
+        engine::Debug::LogError(fmt::format("replay: cannot write {}: {}; recording stops", path_, why));
         ::close(fd_);
         fd_ = -1;
     }
@@ -157,21 +143,10 @@ void ReplayRecorder::SaveRequested() {
     const std::string name = fmt::format("{}/saved-{}-frame{}.replay", saveFolder_,
                                          FileStamp(game::LocalDateTime::Now()), engine::Time::frameCount);
     // The copy is a whole replay up to this frame: what was written, then its own end.
-    const int in = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    const int out = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-    bool ok = in >= 0 && out >= 0;
-    char chunk[1 << 16];
-    while (ok) {
-        const ssize_t n = ::read(in, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        ok = WriteAll(out, std::string_view(chunk, size_t(n)));
-    }
-    ok = ok && WriteAll(out, "end\n");
-    if (in >= 0) ::close(in);
-    if (out >= 0) ok = (::close(out) == 0) && ok;
-    if (!ok) {
-        engine::Debug::LogError(fmt::format("replay: cannot save {}: {}", name, std::strerror(errno)));
+    std::string text, why;
+    if (engine::DataFile::Read(path_, ReplayFile::kMaxBytes, text, why) != engine::DataFile::Status::Ok ||
+        !engine::DataFile::Replace(name, text + "end\n", why, 0600)) {
+        engine::Debug::LogError(fmt::format("replay: cannot save {}: {}", name, why));
         return;
     }
     lastSaved_ = name;

@@ -1,7 +1,5 @@
 #include "app/replay/ReplayState.h"
 
-#include <sstream>
-
 #include <fmt/format.h>
 
 #include "engine/core/Hash.h"
@@ -16,14 +14,6 @@
 namespace app {
 
 namespace {
-
-// A generator's whole state, in its standard text form, hashed.
-template <typename Generator>
-std::string StateHash(const Generator& generator) {
-    std::ostringstream text;
-    text << generator;
-    return fmt::format("{:016x}", engine::Fnv1a64(text.str()));
-}
 
 const char* StateName(game::GameState state) {
     switch (state) {
@@ -61,7 +51,7 @@ ReplayCheckpoint ReplayState::Capture(int64_t frame) {
         add("x", fmt::format("{:.9g}", p.x));
         add("z", fmt::format("{:.9g}", p.z));
     }
-    add("random", StateHash(engine::Random::generator()));
+    add("random", fmt::format("{:016x}", engine::GeneratorStateHash(engine::Random::generator())));
     add("cosmetic", game::CosmeticRandom::StateHash());
     return c;
 }

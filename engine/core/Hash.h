@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <sstream>
 #include <string_view>
 
 namespace engine {
@@ -23,6 +24,14 @@ constexpr uint64_t Fnv1a64(std::string_view s) {
         h *= 1099511628211ull;
     }
     return h;
+}
+
+// A random generator's whole state, in its standard text form, hashed.
+template <typename Generator>
+uint64_t GeneratorStateHash(const Generator& generator) {
+    std::ostringstream text;
+    text << generator;
+    return Fnv1a64(text.str());
 }
 
 }  // namespace engine

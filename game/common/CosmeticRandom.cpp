@@ -1,7 +1,6 @@
 #include "game/common/CosmeticRandom.h"
 
 #include <random>
-#include <sstream>
 
 #include <fmt/format.h>
 
@@ -32,9 +31,7 @@ void CosmeticRandom::InitState(uint64_t seed) {
 }
 
 std::string CosmeticRandom::StateHash() {
-    std::ostringstream text;
-    text << Generator();
-    return fmt::format("{:016x}", engine::Fnv1a64(text.str()));
+    return fmt::format("{:016x}", engine::GeneratorStateHash(Generator()));
 }
 
 }  // namespace game

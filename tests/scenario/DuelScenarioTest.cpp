@@ -107,7 +107,9 @@ TEST_F(DuelScenarioTest, TheBlowsMultiplierShowsAloneBeforeTheWinScreenRepeatsIt
     ASSERT_TRUE(TickUntil(
         [&] {
             const bool winVisible = win.IsShow() && win.group->alpha > 0.f;
-            if (!winVisible) EXPECT_TRUE(reached.IsShown());
+            if (!winVisible) {
+                EXPECT_TRUE(reached.IsShown());
+            }
             return winVisible;
         },
         10.f));

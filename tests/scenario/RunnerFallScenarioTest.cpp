@@ -36,7 +36,9 @@ TEST_P(RunnerFallScenarioTest, AFallIsSeenFallingAndTheLoseScreenFollowsIt) {
     while (fall->IsFalling() && fallen < 5.f) {
         Tick();
         fallen += kFrame;
-        if (fallen < 0.5f) EXPECT_GT(model->position().y, RunnerPosition().y + 0.5f) << fallen;
+        if (fallen < 0.5f) {
+            EXPECT_GT(model->position().y, RunnerPosition().y + 0.5f) << fallen;
+        }
     }
     EXPECT_GE(fallen, 0.5f);
     // The lose screen comes within 0.8 s of the end of the fall (1.5 s after the death itself).
