@@ -23,6 +23,10 @@ namespace server {
 
 namespace {
 
+HttpReply BodyTooLarge() {
+    return ErrorReply(413, "the body is over " + std::to_string(ServerLimits::kMaxBodyBytes) + " bytes");
+}
+
 int64_t NowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
@@ -61,6 +65,7 @@ struct HttpDaemon::Exchange final : HttpExchange {
     int64_t startNs = 0;
     bool answered = false;  // a response is queued
     bool deferred = false;  // suspended until `later` is set
+    size_t overBytes = 0;   // of a chunked body past the cap, read and thrown away
     std::optional<HttpReply> later;
     int status = 0;
     size_t bytes = 0;
@@ -302,17 +307,24 @@ bool HttpDaemon::Handle(MHD_Connection* c, const char* url, const char* method, 
         return true;
     }
     if (*uploadSize > 0) {
-        if (x->req.body.size() + *uploadSize > ServerLimits::kMaxBodyBytes) {
+        if (x->overBytes > 0 || x->req.body.size() + *uploadSize > ServerLimits::kMaxBodyBytes) {
+            // A body of unannounced length (chunked) ran over. The library takes an answer only
+            // once the body has ended, so a modest overrun is read and thrown away to give the
+            // client its 413; past the discard cap the connection is dropped (an announced length
+            // gets its 413 before any byte).
+            x->overBytes += *uploadSize;
             *uploadSize = 0;
-            // A body of unannounced length (chunked) ran over: the library cannot answer before
-            // the body ends, and waiting for the end would read what we refuse, so the
-            // connection is dropped here (an announced length gets its 413 before any byte).
+            if (x->overBytes <= ServerLimits::kMaxDiscardedBodyBytes) return true;
             x->status = 0;
             x->answered = true;
             return false;
         }
         x->req.body.append(upload, *uploadSize);
         *uploadSize = 0;
+        return true;
+    }
+    if (x->overBytes > 0) {
+        Queue(*x, BodyTooLarge());
         return true;
     }
     if (x->deferred) {
@@ -348,8 +360,7 @@ void HttpDaemon::Begin(Exchange& x) {
         uint64_t n = 0;
         auto [end, ec] = std::from_chars(length.data(), length.data() + length.size(), n);
         if (ec != std::errc() || end != length.data() + length.size() || n > ServerLimits::kMaxBodyBytes)
-            return Queue(x, ErrorReply(413, "the body is over " +
-                                                std::to_string(ServerLimits::kMaxBodyBytes) + " bytes"));
+            return Queue(x, BodyTooLarge());
     }
 }
 

@@ -7,6 +7,9 @@ namespace server {
 // What one request may carry or cost; past these the server refuses rather than works harder.
 struct ServerLimits {
     static constexpr size_t kMaxBodyBytes = 16 * 1024;
+    // A chunked body past kMaxBodyBytes is read and dropped up to this much more to answer 413;
+    // beyond it the connection is cut.
+    static constexpr size_t kMaxDiscardedBodyBytes = 1024 * 1024;
     static constexpr size_t kMaxFormFields = 16;
     static constexpr size_t kMaxFieldName = 64;
     static constexpr size_t kMaxFieldValue = 256;

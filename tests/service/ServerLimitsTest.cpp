@@ -85,17 +85,29 @@ TEST_F(ServerLimitsTest, OversizedHeadsAreRefusedBeforeTheirBody) {
         EXPECT_NE(metrics.find(line), std::string::npos) << line << " in\n" << metrics;
 }
 
-// A chunked body announces no length; the connection is dropped once it passes the cap, long
-// before the client is done, and nothing of it is stored.
-TEST_F(ServerLimitsTest, AChunkedBodyPastTheCapIsCutOff) {
+// A chunked body announces no length: a modest overrun is read to its end and answered 413, a
+// huge one is cut off long before the client is done; nothing of either is stored.
+TEST_F(ServerLimitsTest, AChunkedBodyPastTheCapIsRefused) {
     Start();
-    RawClient raw(maker_->port());
-    ASSERT_TRUE(raw.Send(Post("Transfer-Encoding: chunked\r\n\r\n")));
     const std::string chunk = "400\r\n" + std::string(1024, 'a') + "\r\n";
-    size_t sent = 0;
-    while (sent < 64u * 1024 * 1024 && raw.Send(chunk))
-        sent += 1024;
-    EXPECT_LT(sent, 64u * 1024 * 1024) << "the server read a 64 MiB body";
+    {
+        RawClient raw(maker_->port());
+        std::string request = Post("Transfer-Encoding: chunked\r\n\r\n");
+        for (int i = 0; i < 20; ++i)
+            request += chunk;
+        ASSERT_TRUE(raw.Send(request + "0\r\n\r\n"));
+        const std::string answer = raw.ReadAll();
+        EXPECT_EQ(RawClient::Status(answer), 413) << answer.substr(0, 200);
+        EXPECT_TRUE(raw.closed());
+    }
+    {
+        RawClient raw(maker_->port());
+        ASSERT_TRUE(raw.Send(Post("Transfer-Encoding: chunked\r\n\r\n")));
+        size_t sent = 0;
+        while (sent < 64u * 1024 * 1024 && raw.Send(chunk))
+            sent += 1024;
+        EXPECT_LT(sent, 64u * 1024 * 1024) << "the server read a 64 MiB body";
+    }
     EXPECT_EQ(Rows(), 0u);
     ExpectServed();
 }
