@@ -16,6 +16,7 @@
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsStepListener.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
@@ -532,10 +533,12 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody* rb) {
 void PhysicsWorld::OnFixedStep() {
     assert(!stepping_ && !triggers_.delivering() && "the physics world does not step from its own callbacks");
     stepping_ = true;
+    if (listener_) listener_->OnStepBegin();
     SyncTransforms();
     Flush();
     PrepareSweeps();
     ApplyPendingForces();
+    if (listener_) listener_->OnBulletStep(*world_);
     world_->stepSimulation(Time::fixedDeltaTime, 0);
     StepBallistic(Time::fixedDeltaTime);
     for (btCollisionObject* o : wokenStatics_)
@@ -544,8 +547,10 @@ void PhysicsWorld::OnFixedStep() {
     WriteBackBodies();
     ScanManifolds();
     RunSweeps();
+    triggers_.CollectEvents();
+    if (listener_) listener_->OnStepEnd();
     stepping_ = false;
-    triggers_.Finish();
+    triggers_.DeliverEvents();
 }
 
 Transform* PhysicsWorld::StaticEntry::transform() const {
@@ -765,8 +770,10 @@ void PhysicsWorld::RunSweeps() {
         Collider* c = job.collider;
         hits.clear();
         SweepCallback callback(job.object, c->isTrigger_, hits);
-        world_->convexSweepTest(c->shape_.get(), ToBt(job.fromPosition, job.fromRotation),
-                                ToBt(job.toPosition, job.toRotation), callback);
+        const btTransform from = ToBt(job.fromPosition, job.fromRotation);
+        const btTransform to = ToBt(job.toPosition, job.toRotation);
+        if (listener_) listener_->OnSweep(*job.object, *c->shape_, from, to, c->isTrigger_);
+        world_->convexSweepTest(c->shape_.get(), from, to, callback);
         for (const SweepHit& hit : hits) {
             Collider* other = ColliderOf(hit.object, hit.child);
             if (other && other != c && Reports(c, other)) triggers_.AddSweep(c, other, hit.fraction);

@@ -24,6 +24,7 @@ class btTransform;
 namespace engine {
 
 class Collider;
+class PhysicsStepListener;
 class Rigidbody;
 class Transform;
 struct RaycastHit;
@@ -57,6 +58,9 @@ public:
     // Closest hit along the ray within maxDistance; sees colliders where their transforms are now.
     bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit,
                  bool hitTriggers = true);
+
+    // Null for none; the listener must outlive the world or be taken off first.
+    void SetStepListener(PhysicsStepListener* listener) { listener_ = listener; }
 
 private:
     friend class Collider;
@@ -157,6 +161,7 @@ private:
     std::vector<SweepJob> sweepJobs_;
     std::vector<Handle<Rigidbody>> teleported_;
     TriggerTracker triggers_;
+    PhysicsStepListener* listener_ = nullptr;
     uint32_t nextSerial_ = 1;
     bool stepping_ = false;
 };

@@ -101,9 +101,8 @@ void TriggerTracker::CollectEvents() {
     sweeps_.clear();
 }
 
-void TriggerTracker::Finish() {
+void TriggerTracker::DeliverEvents() {
     assert(!delivering_ && "trigger callbacks may not step the physics world");
-    CollectEvents();
     delivering_ = true;
     // Callbacks never add events, so walking by index over a stable vector is safe.
     for (size_t i = 0; i < events_.size(); ++i)

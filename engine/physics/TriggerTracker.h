@@ -10,9 +10,9 @@ namespace engine {
 class Collider;
 
 // The set of reporting pairs that overlap, step to step. Each step the world adds what it found;
-// Finish diffs that with the previous step and calls OnTriggerEnter/OnTriggerExit on the components
-// of both objects. Events are collected first and delivered after, each re-checked, so callbacks may
-// destroy, deactivate or disable anything.
+// CollectEvents diffs that with the previous step and DeliverEvents calls OnTriggerEnter/OnTriggerExit
+// on the components of both objects. Events are collected first and delivered after, each re-checked, so
+// callbacks may destroy, deactivate or disable anything.
 class TriggerTracker {
 public:
     // A pair overlapping after this step.
@@ -20,7 +20,8 @@ public:
     // A fast mover met the pair at `fraction` (0..1) of its move this step. A pair met on the way
     // but no longer overlapping enters and exits within the step.
     void AddSweep(Collider* a, Collider* b, float fraction);
-    void Finish();
+    void CollectEvents();
+    void DeliverEvents();
     // The collider left the world: its pairs end without callbacks.
     void Forget(const Collider* c);
     void Clear();
@@ -45,7 +46,6 @@ private:
 
     static Pair MakePair(Collider* a, Collider* b, float fraction);
     static Event MakeEvent(const Pair& p, bool enter, float order);
-    void CollectEvents();
     void Deliver(const Event& e);
     static bool StillIn(const Handle<Collider>& h, uint32_t serial);
     static void Notify(Collider* self, Collider* other, uint32_t serialSelf, uint32_t serialOther,
