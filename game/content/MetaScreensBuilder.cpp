@@ -39,8 +39,11 @@ using engine::Vector2;
 using content::kGold;
 using content::kInk;
 constexpr float kWheelRadius = 420.f;
+constexpr float kSlotRadius = 320.f;  // the prizes' icons
+constexpr float kLabelInset = 185.f;  // from an icon to its amount, towards the hub
 constexpr float kBarWidth = 700.f;
 constexpr int kChests = 9;
+constexpr float kSettingsHeight = 1400.f;
 
 // A button with a picture at its left and the caption beside it.
 engine::Button* IconButton(const std::string& name, engine::Transform* parent, const std::string& caption,
@@ -79,19 +82,18 @@ void BuildWheel(LuckyWheel& screen, engine::Transform* root) {
 
         engine::GameObject* slot =
             UiBox("Slot" + std::to_string(i), wheel->transform(), {0.5f, 0.5f}, {10.f, 10.f});
-        RectOf(slot)->SetAnchoredPosition({std::cos(rad) * 290.f, std::sin(rad) * 290.f});
+        RectOf(slot)->SetAnchoredPosition({std::cos(rad) * kSlotRadius, std::sin(rad) * kSlotRadius});
         auto* view = slot->AddComponent<RewardLuckyWheel>();
-        // A holder scales the icon: native sizes read small on the 1080-wide canvas.
-        engine::GameObject* holder = UiBox("Holder", slot->transform(), {0.5f, 0.5f}, {10.f, 10.f});
-        holder->transform()->SetLocalScale({1.1f, 1.1f, 1.f});
-        view->iconReward = UiImage(UiBox("Icon", holder->transform(), {0.5f, 0.5f}, {128.f, 128.f}), "");
-        engine::GameObject* text = UiBox("TxtNumberCoin", slot->transform(), {0.5f, 0.5f}, {220.f, 80.f});
-        RectOf(text)->SetAnchoredPosition({0.f, -80.f});
-        view->txtNumberCoin = UiLabel(text, "0", 56, Color::white());
+        view->iconReward = UiImage(UiBox("Icon", slot->transform(), {0.5f, 0.5f}, {128.f, 128.f}), "");
+        // The amount lies towards the hub, far enough that upright icon and upright label stay
+        // apart at every turn of the wheel.
+        engine::GameObject* text = UiBox("TxtNumberCoin", slot->transform(), {0.5f, 0.5f}, {180.f, 64.f});
+        RectOf(text)->SetAnchoredPosition({-std::cos(rad) * kLabelInset, -std::sin(rad) * kLabelInset});
+        view->txtNumberCoin = UiLabel(text, "0", 52, Color::white());
         screen.listItemRewards.push_back(view);
     }
-    UiImage(UiBox("Hub", rim->transform(), {0.5f, 0.5f}, {150.f, 150.f}), "circle", kGold);
-    UiImage(UiBox("HubStar", rim->transform(), {0.5f, 0.5f}, {110.f, 110.f}), "star", Color::white());
+    UiImage(UiBox("Hub", rim->transform(), {0.5f, 0.5f}, {130.f, 130.f}), "circle", kGold);
+    UiImage(UiBox("HubStar", rim->transform(), {0.5f, 0.5f}, {96.f, 96.f}), "star", Color::white());
     engine::GameObject* pointer = UiBox("Pointer", rim->transform(), {0.5f, 1.f}, {90.f, 150.f});
     RectOf(pointer)->SetAnchoredPosition({0.f, -10.f});
     UiImage(pointer, "wheel_pointer");
@@ -195,8 +197,9 @@ PopupChestKey* BuildChestPopup(engine::Transform* canvas) {
 
     for (int i = 0; i < kChests; ++i) {
         const float x = 0.2f + 0.3f * float(i % 3);
-        const float y = 0.57f - 0.16f * float(i / 3);
-        engine::GameObject* cell = UiBox("Chest" + std::to_string(i), root, {x, y}, {250.f, 210.f});
+        // The grid fills the panel down to the button row.
+        const float y = 0.608f - 0.1735f * float(i / 3);
+        engine::GameObject* cell = UiBox("Chest" + std::to_string(i), root, {x, y}, {270.f, 240.f});
         auto* chest = cell->AddComponent<ItemChest>();
         engine::GameObject* opened = UiStretch("Opened", cell->transform());
         UiImage(opened, "shop_cell_0");
@@ -209,8 +212,8 @@ PopupChestKey* BuildChestPopup(engine::Transform* canvas) {
         chest->imgIconReward =
             UiImage(UiBox("ImgIconReward", holder->transform(), {0.5f, 0.5f}, {128.f, 128.f}), "");
         engine::Button* closed =
-            UiButton("BtnChest", cell->transform(), "", {0.5f, 0.5f}, {250.f, 210.f}, "button_orange");
-        UiImage(UiBox("Chest", closed->transform(), {0.5f, 0.52f}, {170.f, 170.f}), "icon_chest");
+            UiButton("BtnChest", cell->transform(), "", {0.5f, 0.5f}, {270.f, 240.f}, "button_orange");
+        UiImage(UiBox("Chest", closed->transform(), {0.5f, 0.52f}, {195.f, 195.f}), "icon_chest");
         chest->btnChest = closed;
         popup->listChest.push_back(chest);
     }
@@ -218,6 +221,12 @@ PopupChestKey* BuildChestPopup(engine::Transform* canvas) {
     popup->btnVideo =
         IconButton("BtnVideo", root, "+3 KEYS", {0.5f, 0.11f}, {620.f, 160.f}, "button_green", "icon_video");
     popup->btnDone = UiButton("BtnDone", root, "DONE", {0.5f, 0.11f}, {620.f, 160.f}, "button_blue", 72);
+    // While keys are left, the button row says what they are for.
+    engine::GameObject* hint = UiBox("ObjHint", root, {0.5f, 0.11f}, {860.f, 120.f});
+    UiImage(UiBox("Icon", hint->transform(), {0.07f, 0.5f}, {96.f, 96.f}), "icon_key");
+    UiLabel(UiBox("Text", hint->transform(), {0.57f, 0.5f}, {700.f, 110.f}), "ONE KEY OPENS A CHEST", 44,
+            kInk);
+    popup->objHint = hint;
     popup->btnClose = CloseButton(root, {0.93f, 0.965f});
     go->SetActive(false);
     return popup;
@@ -253,9 +262,12 @@ engine::Button* Toggle(const std::string& name, engine::Transform* root, const s
 UISetting* BuildSettings(engine::Transform* canvas) {
     engine::GameObject* go = UiStretch("UISetting", canvas);
     content::UiDimmer(go, 0.75f);
-    engine::GameObject* panel = UiBox("Panel", go->transform(), {0.5f, 0.5f}, {940.f, 1400.f});
+    engine::GameObject* panel = UiBox("Panel", go->transform(), {0.5f, 0.5f}, {940.f, kSettingsHeight});
     UiImage(panel, "panel");
-    engine::Transform* root = panel->transform();
+    // The content hangs from the panel's top edge, so the panel can shorten under it.
+    engine::GameObject* content = UiBox("Content", panel->transform(), {0.5f, 1.f}, {940.f, kSettingsHeight});
+    RectOf(content)->SetPivot({0.5f, 1.f});
+    engine::Transform* root = content->transform();
     // Fields first: the screen wakes after the builder and binds its widgets then.
     go->SetActive(false);
     UiLabel(UiBox("Title", root, {0.5f, 0.93f}, {800.f, 130.f}), "SETTINGS", 96, kInk);
@@ -287,6 +299,10 @@ UISetting* BuildSettings(engine::Transform* canvas) {
     screen->limitControl = limit;
     screen->speedMorphlet = speed;
     screen->tuning = tuning;
+    screen->panel = RectOf(panel);
+    screen->panelHeight = kSettingsHeight;
+    // Down to the restore button's lower edge (0.45 of the height, 130 high) and a margin.
+    screen->panelHeightWithoutTuning = (1.f - 0.45f) * kSettingsHeight + 65.f + 70.f;
     screen->gameConfig = engine::DataAssets::Get<GameConfig>("GameConfig");
     return screen;
 }

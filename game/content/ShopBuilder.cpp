@@ -15,11 +15,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiObject.h"
 #include "game/common/Jumper.h"
-#include "game/common/Spinner.h"
+#include "game/common/Rocker.h"
 #include "game/content/ContentKit.h"
 #include "game/content/FormModelBuilder.h"
 #include "game/content/RunnerBuilder.h"
 #include "game/content/ScreenKit.h"
+#include "game/data/DataRewardEndGame.h"
 #include "game/run/SkinCharacterController.h"
 #include "game/ui/ItemPet.h"
 #include "game/ui/ItemSkin.h"
@@ -65,15 +66,33 @@ engine::GameObject* Band(const std::string& name, engine::Transform* parent, Vec
 engine::Button* ActionButton(const std::string& name, engine::Transform* cell, const std::string& caption,
                              float x, float width, const std::string& sprite, const std::string& iconName,
                              engine::Text** label) {
-    engine::Button* button = UiButton(name, cell, caption, {x, 0.15f}, {width, 70.f}, sprite, 38);
+    // A half-width button keeps its icon inside its left end and a smaller caption.
+    const bool narrow = width < 200.f;
+    engine::Button* button =
+        UiButton(name, cell, caption, {x, 0.15f}, {width, 70.f}, sprite, narrow ? 30 : 38);
     engine::Text* text = content::CaptionOf(button);
     if (!iconName.empty()) {
-        RectOf(text->gameObject())->SetAnchors({0.38f, 0.f}, {1.f, 1.f});
-        UiImage(UiBox("Icon", button->transform(), {0.2f, 0.5f}, {56.f, 56.f}), iconName);
+        RectOf(text->gameObject())->SetAnchors({narrow ? 0.32f : 0.38f, 0.f}, {narrow ? 0.99f : 1.f, 1.f});
+        const float icon = narrow ? 40.f : 56.f;
+        UiImage(UiBox("Icon", button->transform(), {narrow ? 0.17f : 0.2f, 0.5f}, {icon, icon}), iconName);
     }
     if (label) *label = text;
     button->gameObject()->SetActive(false);
     return button;
+}
+
+// Where an action button would sit, the wins an item never sold takes: a star and "WINS 1/3".
+void WinBadge(ItemSkinShop& item, engine::Transform* cell) {
+    engine::GameObject* badge = UiBox("ObjWin", cell, {0.5f, 0.15f}, {270.f, 70.f});
+    UiImage(badge, "panel_dark");
+    UiImage(UiBox("Icon", badge->transform(), {0.13f, 0.5f}, {50.f, 50.f}), "icon_star");
+    engine::Text* label =
+        UiLabel(UiBox("Text", badge->transform(), {0.6f, 0.5f}, {200.f, 66.f}), "", 30, kGold);
+    label->upperCase = true;
+    item.objWin = badge;
+    item.txtWin = label;
+    item.dataRewards = engine::DataAssets::Get<DataRewardEndGame>("DataRewardEndGame");
+    badge->SetActive(false);
 }
 
 // One cell: background, icon, the five action buttons. With both coin and video unlocks the two
@@ -104,17 +123,18 @@ Item* BuildCell(engine::Transform* page, int slot, const DataShop* entry, bool p
     set(TypeButtonBehavior::SPIN,
         ActionButton("BtnSpin", go->transform(), "SPIN", 0.5f, 250.f, "button_blue", "icon_wheel", nullptr));
     set(TypeButtonBehavior::UNLOCK_BY_COIN,
-        ActionButton("BtnCoin", go->transform(), "0", both ? 0.27f : 0.5f, both ? 136.f : 250.f,
-                     "button_orange", both ? "" : "icon_coin", &coin));
+        ActionButton("BtnCoin", go->transform(), "0", both ? 0.265f : 0.5f, both ? 138.f : 250.f,
+                     "button_orange", "icon_coin", &coin));
     set(TypeButtonBehavior::UNLOCK_BY_VIDEO,
-        ActionButton("BtnVideo", go->transform(), "0/0", both ? 0.73f : 0.5f, both ? 136.f : 250.f,
-                     "button_green", both ? "" : "icon_video", &video));
+        ActionButton("BtnVideo", go->transform(), "0/0", both ? 0.735f : 0.5f, both ? 138.f : 250.f,
+                     "button_green", "icon_video", &video));
     set(TypeButtonBehavior::REMOVE,
         ActionButton("BtnRemove", go->transform(), "REMOVE", 0.5f, 250.f, "button_red", "", nullptr));
     set(TypeButtonBehavior::USE,
         ActionButton("BtnUse", go->transform(), "USE", 0.5f, 250.f, "button_blue", "", nullptr));
     item->txtCoin = coin;
     item->txtVideo = video;
+    WinBadge(*item, go->transform());
     return item;
 }
 
@@ -248,9 +268,10 @@ void BuildShopStage(ShopCharacter& shop, engine::Transform* camera) {
     content::Part("Floor", engine::PrimitiveType::Cylinder, stage->transform(), {-0.2f, 0.08f, 0.6f},
                   {3.6f, 0.04f, 1.6f}, content::Hex("#E8E0F8"));
 
-    engine::GameObject* turntable = content::Node("Model", stage->transform(), {-0.6f, 0.1f, 0.6f});
-    turntable->transform()->SetLocalEulerAngles({0.f, 200.f, 0.f});
-    turntable->AddComponent<Spinner>()->rotationSpeed = {0.f, 35.f, 0.f};
+    engine::GameObject* turntable = content::Node("Model", stage->transform(), {-0.45f, 0.1f, 0.6f});
+    // Facing the player, rocking a little either way, so the face and the skin both show.
+    turntable->transform()->SetLocalEulerAngles({0.f, 140.f, 0.f});
+    turntable->AddComponent<Rocker>()->amplitude = {0.f, 20.f, 0.f};
     engine::GameObject* models = content::Node("Models", turntable->transform());
     BuildFormModel(TypeMorphlet::Egg, models->transform(), true);
     shop.skinCharacterController = AddSkin(models->transform());

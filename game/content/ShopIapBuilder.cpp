@@ -31,6 +31,22 @@ std::string PackName(const DataShopIap& data, IdPack id) {
     return it != data.dictInfoPackage.end() ? it->second.name : std::string(IdPackName(id));
 }
 
+// An amount that shrinks to stay clear of the pet beside it.
+engine::Text* Amount(engine::Text* label) {
+    label->resizeTextForBestFit = true;
+    label->resizeTextMaxSize = label->fontSize;
+    label->resizeTextMinSize = label->fontSize * 3 / 5;
+    return label;
+}
+
+// The pet a pack gives, drawn beside its amount; the row shows it only for packs with one.
+engine::GameObject* PetPicture(engine::Transform* card, Vector2 anchor) {
+    engine::GameObject* pet = UiBox("ObjPet", card, anchor, {90.f, 90.f});
+    UiImage(pet, "");
+    pet->SetActive(false);
+    return pet;
+}
+
 ElementPackIap* CoinCard(engine::Transform* parent, IdPack id, const std::string& name, Vector2 anchor) {
     engine::GameObject* card =
         UiBox(std::string("Pack") + std::string(IdPackName(id)), parent, anchor, {470.f, 310.f});
@@ -40,7 +56,8 @@ ElementPackIap* CoinCard(engine::Transform* parent, IdPack id, const std::string
     engine::Transform* t = card->transform();
     UiLabel(UiBox("Name", t, {0.5f, 0.86f}, {440.f, 56.f}), name, 36);
     UiImage(UiBox("Icon", t, {0.18f, 0.56f}, {96.f, 96.f}), "icon_coin");
-    row->txtAmount = UiLabel(UiBox("TxtAmount", t, {0.62f, 0.56f}, {320.f, 90.f}), "+0", 50, kGold);
+    row->txtAmount = Amount(UiLabel(UiBox("TxtAmount", t, {0.53f, 0.56f}, {260.f, 90.f}), "+0", 50, kGold));
+    row->objPet = PetPicture(t, {0.89f, 0.56f});
     engine::Button* buy = UiButton("BtnBuy", t, "?", {0.5f, 0.2f}, {400.f, 96.f}, "button_green", 46);
     row->btnBuy = buy;
     row->txtPrice = CaptionOf(buy);
@@ -55,7 +72,8 @@ ElementPackIap* NoAdsRow(engine::Transform* parent, IdPack id, const std::string
     row->id = id;
     engine::Transform* t = card->transform();
     UiImage(UiBox("Icon", t, {0.08f, 0.5f}, {110.f, 110.f}), "icon_no_ads");
-    row->txtAmount = UiLabel(UiBox("TxtAmount", t, {0.4f, 0.5f}, {480.f, 100.f}), name, 40);
+    row->txtAmount = Amount(UiLabel(UiBox("TxtAmount", t, {0.33f, 0.5f}, {340.f, 100.f}), name, 40));
+    row->objPet = PetPicture(t, {0.57f, 0.5f});
     engine::Button* buy = UiButton("BtnBuy", t, "?", {0.82f, 0.5f}, {300.f, 110.f}, "button_orange", 46);
     row->btnBuy = buy;
     row->txtPrice = CaptionOf(buy);

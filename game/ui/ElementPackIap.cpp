@@ -1,11 +1,12 @@
 #include "game/ui/ElementPackIap.h"
 
-#include <fmt/format.h>
-
+#include "engine/ui/Image.h"
 #include "game/common/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerDataManager.h"
 #include "game/services/IapController.h"
+#include "game/ui/PackGifts.h"
+#include "game/ui/RewardIcon.h"
 
 namespace game {
 namespace {
@@ -18,13 +19,11 @@ PlayerDataManager* Store() {
     return GameManager::Instance ? GameManager::Instance->PlayerDataManager() : nullptr;
 }
 
-const DataElementGift* FirstGift(const IapController* iap, IdPack id) {
+const InfoPackage* PackOf(const IapController* iap, IdPack id) {
     const DataShopIap* data = iap ? iap->Data() : nullptr;
     if (!data) return nullptr;
     auto it = data->dictInfoPackage.find(id);
-    return it == data->dictInfoPackage.end() || it->second.listRewardPack.empty()
-               ? nullptr
-               : &it->second.listRewardPack.front();
+    return it == data->dictInfoPackage.end() ? nullptr : &it->second;
 }
 
 std::string PriceOf(const IapController* iap, IdPack id) {
@@ -41,12 +40,19 @@ void ElementPackIap::Start() {
 
 void ElementPackIap::Init() {
     IapController* iap = Iap();
-    if (!IsNoAdsPack(id)) {
-        if (const DataElementGift* first = FirstGift(iap, id))
-            if (engine::Text* amount = txtAmount.Get()) amount->text = fmt::format("+{0}", first->amount);
-    } else if (PlayerDataManager* store = Store(); store && store->IsNoAds()) {
-        if (engine::Button* buy = btnBuy.Get()) buy->interactable = false;
+    // Every gift the pack grants, so the row promises what a purchase brings.
+    if (const InfoPackage* pack = PackOf(iap, id)) {
+        const PackGifts gifts = PackGifts::Of(*pack);
+        if (engine::Text* amount = txtAmount.Get()) amount->text = gifts.Caption();
+        if (engine::GameObject* pet = objPet.Get()) {
+            pet->SetActive(gifts.pet);
+            if (engine::Image* picture = pet->GetComponent<engine::Image>(); picture && gifts.pet)
+                picture->sprite = ItemIcon(TypeEquipment::PET, IapController::kPetOfPacks);
+        }
     }
+    if (IsNoAdsPack(id))
+        if (PlayerDataManager* store = Store(); store && store->IsNoAds())
+            if (engine::Button* buy = btnBuy.Get()) buy->interactable = false;
     if (engine::Text* price = txtPrice.Get()) price->text = PriceOf(iap, id);
 }
 

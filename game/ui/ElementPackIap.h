@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/services/IdPack.h"
@@ -14,6 +15,8 @@ public:
     engine::Handle<engine::Text> txtAmount;
     engine::Handle<engine::Button> btnBuy;
     engine::Handle<engine::Text> txtPrice;
+    // The pet a pack gives beside its amount; hidden for packs without one.
+    engine::Handle<engine::GameObject> objPet;
     IdPack id = IdPack::NONE;
 
     void Start() override;

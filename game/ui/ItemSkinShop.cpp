@@ -15,6 +15,7 @@
 #include "game/ui/ScreenAdPrompts.h"
 #include "game/ui/ShopCharacter.h"
 #include "game/ui/UiController.h"
+#include "game/ui/WinProgress.h"
 
 namespace game {
 
@@ -35,6 +36,7 @@ void ItemSkinShop::Init(const DataShop& data) {
     dataShop = data;
     for (const auto& handle : listBtnBehavior)
         if (engine::Button* button = handle.Get()) button->gameObject()->SetActive(false);
+    if (engine::GameObject* win = objWin.Get()) win->SetActive(false);
     if (engine::Text* coin = txtCoin.Get()) coin->text = fmt::format("{}", dataShop.numberCoinUnlock);
 }
 
@@ -107,6 +109,7 @@ void ItemSkinShop::ShowStateOf(TypeEquipment type, bool withBackground) {
         }
         return;
     }
+    if (dataShop.typeUnlock == TypeUnlockSkin::NONE) ShowWinProgress(type);
     if (HasFlag(dataShop.typeUnlock, TypeUnlockSkin::SPIN)) ShowButton(TypeButtonBehavior::SPIN);
     if (HasFlag(dataShop.typeUnlock, TypeUnlockSkin::COIN)) ShowButton(TypeButtonBehavior::UNLOCK_BY_COIN);
     if (HasFlag(dataShop.typeUnlock, TypeUnlockSkin::VIDEO)) {
@@ -115,6 +118,18 @@ void ItemSkinShop::ShowStateOf(TypeEquipment type, bool withBackground) {
             label->text = fmt::format("{0}/{1}", store ? store->GetNumberWatchVideoSkin(type, id) : 0,
                                       dataShop.numberVideoUnlock);
     }
+}
+
+void ItemSkinShop::ShowWinProgress(TypeEquipment type) {
+    engine::GameObject* win = objWin.Get();
+    if (!win) return;
+    win->SetActive(true);
+    PlayerDataManager* store = Store();
+    std::optional<WinProgress> progress;
+    if (store && dataRewards)
+        progress = WinProgress::Towards(*dataRewards, store->GetCurrentIndexRewardEndGame(),
+                                        store->GetProcessReceiveRewardEndGame(), type, dataShop.idSkin);
+    if (engine::Text* label = txtWin.Get()) label->text = progress ? progress->Caption() : "WIN LEVELS";
 }
 
 bool ItemSkinShop::UnlockByCoin(TypeEquipment type, const char* walletTag) {

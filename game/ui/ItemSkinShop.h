@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/data/DataRewardEndGame.h"
 #include "game/data/DataShop.h"
 #include "game/flow/TypeEquipment.h"
 #include "game/ui/TypeButtonBehavior.h"
@@ -26,6 +28,10 @@ public:
     engine::Handle<engine::Button> btnView;
     engine::Handle<engine::Text> txtVideo;  // "{0}/{1}"
     engine::Handle<engine::Text> txtCoin;
+    // An item never sold but won on the win screen tells how many wins it takes ("WINS 1/3").
+    engine::Handle<engine::GameObject> objWin;
+    engine::Handle<engine::Text> txtWin;
+    std::shared_ptr<DataRewardEndGame> dataRewards;
     DataShop dataShop;
     engine::Handle<game::ShopCharacter> shopCharacter;
 
@@ -52,6 +58,7 @@ protected:
     // The item's picture (at its sprite's size when `nativeSize`) and its buttons.
     void ShowItem(TypeEquipment type, bool nativeSize, bool withBackground);
     void ShowButton(TypeButtonBehavior behaviour);
+    void ShowWinProgress(TypeEquipment type);
     // The owned / equipped / locked buttons of the item and the cell's background for `type`.
     void ShowStateOf(TypeEquipment type, bool withBackground);
     // Pays the price and marks the item owned (and so equipped); false, with the notice on this cell,

@@ -22,6 +22,11 @@ void PlayButtonSound() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundButton();
 }
 
+bool Shown(const engine::Handle<engine::Button>& button) {
+    const engine::Button* b = button.Get();
+    return b && b->gameObject()->activeSelf();
+}
+
 Profile* Wallet() {
     return GameManager::Instance ? GameManager::Instance->Profile() : nullptr;
 }
@@ -63,6 +68,11 @@ void PopupChestKey::Init(const RewardEndGame& _reward) {
     }
     for (const auto& chest : listChest)
         if (ItemChest* c = chest.Get()) c->Init(this, reward);
+    ShowHint();
+}
+
+void PopupChestKey::ShowHint() {
+    if (engine::GameObject* hint = objHint.Get()) hint->SetActive(!Shown(btnVideo) && !Shown(btnDone));
 }
 
 void PopupChestKey::SetLayoutKey() {
@@ -75,6 +85,7 @@ void PopupChestKey::SetLayoutKey() {
         SetShown(btnDone, true);
         SetShown(btnVideo, false);
     }
+    ShowHint();
 }
 
 void PopupChestKey::OnClickVideo() {
@@ -92,6 +103,7 @@ void PopupChestKey::OnRewardedVideo(int x) {
         if (engine::GameObject* go = key.Get()) go->SetActive(true);
     ++NumberWatchVideo;
     SetShown(btnVideo, false);
+    ShowHint();
 }
 
 void PopupChestKey::OnClickClose() {

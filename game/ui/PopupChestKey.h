@@ -28,6 +28,8 @@ public:
     engine::Handle<engine::Button> btnVideo;
     engine::Handle<engine::Button> btnClose;
     engine::Handle<engine::Button> btnDone;
+    // Shown in the button row while neither button is.
+    engine::Handle<engine::GameObject> objHint;
     RewardEndGame reward;
     int NumberWatchVideo = 0;
     bool IsOpenPrize = false;
@@ -37,6 +39,7 @@ public:
 
     void Init(const RewardEndGame& _reward);
     void SetLayoutKey();
+    void ShowHint();
     void OnClickVideo();
     void OnRewardedVideo(int x);
     void OnClickClose();

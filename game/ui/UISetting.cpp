@@ -62,7 +62,10 @@ bool UISetting::ShowsTuning() {
 }
 
 void UISetting::Open() {
-    if (engine::GameObject* fields = tuning.Get()) fields->SetActive(ShowsTuning());
+    const bool showsTuning = ShowsTuning();
+    if (engine::GameObject* fields = tuning.Get()) fields->SetActive(showsTuning);
+    if (engine::RectTransform* back = panel.Get())
+        back->SetSizeDelta({back->sizeDelta().x, showsTuning ? panelHeight : panelHeightWithoutTuning});
     Show(true, true);
     WriteTexts();
     if (GameManager* gm = GameManager::Instance) gm->Pause();

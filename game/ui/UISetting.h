@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameConfig.h"
 #include "game/ui/UICanvas.h"
@@ -38,6 +39,11 @@ public:
     engine::Handle<engine::GameObject> tuning;
     static constexpr const char* kDeveloperTuningSetting = "dev.steering_tuning";
     static bool ShowsTuning();
+    // The panel behind the screen: full height with the fields, cut short under the last button
+    // without them, so no empty third is left.
+    engine::Handle<engine::RectTransform> panel;
+    float panelHeight = 0.f;
+    float panelHeightWithoutTuning = 0.f;
     std::shared_ptr<GameConfig> gameConfig;
 
     void Awake() override;

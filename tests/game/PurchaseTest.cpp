@@ -7,6 +7,7 @@
 #include "game/flow/Helper.h"
 #include "game/services/AdManager.h"
 #include "game/services/PurchaseLedger.h"
+#include "game/ui/PackGifts.h"
 #include "game/ui/ShopIAP.h"
 #include "platform/sdk/StoreDialog.h"
 
@@ -55,16 +56,55 @@ TEST_F(PurchaseTest, NoAdsFromTheLobbyRemovesInterstitialsAndTheBannerButNotVide
     EXPECT_TRUE(game::PurchaseReport::Entries()[0].granted);
 }
 
-TEST_F(PurchaseTest, ACoinPackGrantsAllItsGoldGiftsAndItsRowShowsTheFirst) {
+// A row promises every gift of its pack: the gold of all its GOLD gifts, the pet beside it.
+TEST_F(PurchaseTest, EachRowShowsEveryGiftOfItsPackAndAPurchaseGrantsWhatItShows) {
     BootWithStore(true);
     Press(Lobby().btnShop.Get());
     ASSERT_TRUE(Shop().IsShow());
-    EXPECT_EQ(Row(IdPack::HEAP).txtAmount->text, "+3000");
+    struct Case {
+        IdPack pack;
+        const char* caption;
+        int gold;
+        bool pet;
+    };
+    for (const Case& c : {Case{IdPack::ONE, "+1000", 1000, false}, Case{IdPack::HEAP, "+3300", 3300, false},
+                          Case{IdPack::GOLDEN, "+125000", 125000, true},
+                          Case{IdPack::NO_ADS_PREMIUM, "NO ADS + 20000", 20000, true},
+                          Case{IdPack::NO_ADS_BASIC, "NO ADS", 0, false}}) {
+        SCOPED_TRACE(std::string(game::IdPackName(c.pack)));
+        EXPECT_EQ(Row(c.pack).txtAmount->text, c.caption);
+        ASSERT_TRUE(Row(c.pack).objPet);
+        EXPECT_EQ(Row(c.pack).objPet->activeSelf(), c.pet);
+        const int before = Gold();
+        Press(Row(c.pack).btnBuy.Get());
+        Tick(2);
+        EXPECT_EQ(Gold(), before + c.gold);
+    }
     EXPECT_EQ(Row(IdPack::HEAP).txtPrice->text, "$2.99");
-    const int before = Gold();
-    Press(Row(IdPack::HEAP).btnBuy.Get());
-    Tick(2);
-    EXPECT_EQ(Gold(), before + 3000 + 300);
+}
+
+// Gift kinds that grant nothing stay off the row; several GOLD gifts add up.
+TEST(PackGiftsTest, CaptionsSumTheGoldAndLeaveOutGiftsThatGrantNothing) {
+    using game::DataElementGift;
+    using game::TypeGift;
+    struct Case {
+        std::vector<DataElementGift> gifts;
+        const char* caption;
+        bool pet;
+    };
+    const Case cases[] = {
+        {{}, "+0", false},
+        {{{TypeGift::GOLD, 500}, {TypeGift::HAT, 3}, {TypeGift::GOLD, 250}}, "+750", false},
+        {{{TypeGift::X5_GOLD, 1}, {TypeGift::PET, 7}}, "+0", true},
+        {{{TypeGift::GOLD, 20000}, {TypeGift::REMOVE_ADS, 1}}, "NO ADS + 20000", false},
+        {{{TypeGift::REMOVE_ADS, 1}, {TypeGift::SKIN, 2}}, "NO ADS", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        const game::PackGifts gifts = game::PackGifts::Of({"pack", c.gifts});
+        EXPECT_EQ(gifts.Caption(), c.caption);
+        EXPECT_EQ(gifts.pet, c.pet);
+    }
 }
 
 TEST_F(PurchaseTest, RevenueIsSeventyPercentOfThePriceAsText) {

@@ -117,21 +117,35 @@ TEST_F(ScreenChestTest, TheFirstChestAfterAVideoHoldsThePrizeOrItsCoins) {
     }
 }
 
+// The button row always holds exactly one thing: the keys' hint, the video or DONE.
 TEST_F(ScreenChestTest, AfterTheSecondVideoDoneReplacesTheVideoForGood) {
+    const auto row = [] {
+        std::string shown;
+        if (Popup().objHint->activeInHierarchy()) shown += "hint ";
+        if (Shown(Popup().btnVideo.Get())) shown += "video ";
+        if (Shown(Popup().btnDone.Get())) shown += "done ";
+        return shown;
+    };
     Boot();
     Open(1);
+    EXPECT_EQ(row(), "hint ");
     OpenChest(0);
+    EXPECT_EQ(row(), "video ");
     WatchVideo();
+    EXPECT_EQ(row(), "hint ");
     for (size_t i = 1; i <= 3; ++i)
         OpenChest(i);
     ASSERT_TRUE(Shown(Popup().btnVideo.Get()));
+    EXPECT_EQ(row(), "video ");
     WatchVideo();
     EXPECT_EQ(Popup().NumberWatchVideo, 2);
     EXPECT_FALSE(Shown(Popup().btnDone.Get()));
+    EXPECT_EQ(row(), "hint ");
     for (size_t i = 4; i <= 6; ++i) {
         OpenChest(i);
         EXPECT_TRUE(Shown(Popup().btnDone.Get()));
         EXPECT_FALSE(Shown(Popup().btnVideo.Get()));
+        EXPECT_EQ(row(), "done ");
     }
     EXPECT_EQ(Keys(), 0);
     EXPECT_FALSE(Shown(Popup().btnVideo.Get()));

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/net/Application.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "game/data/GameConfig.h"
 #include "game/ui/PopupRateGame.h"
 #include "game/ui/UISetting.h"
@@ -22,6 +25,21 @@ protected:
         ScreenLoopTest::TearDown();
     }
     static UISetting& Settings() { return *Ui().UISetting.Get(); }
+    // Every shown picture and label lies on the panel, and the panel ends close under the
+    // lowest of them: no empty band at its foot.
+    static void ExpectThePanelFitsWhatItShows() {
+        const engine::Rect panel = Settings().panel->ScreenRect();
+        float lowest = panel.y + panel.height;
+        for (engine::Graphic* part : Settings().panel->GetComponentsInChildren<engine::Graphic>(false)) {
+            if (part->gameObject() == Settings().panel->gameObject()) continue;
+            const engine::Rect r = part->GetComponent<engine::RectTransform>()->ScreenRect();
+            SCOPED_TRACE(part->gameObject()->name);
+            EXPECT_GE(r.y, panel.y - 0.5f);
+            EXPECT_LE(r.y + r.height, panel.y + panel.height + 0.5f + 40.f);  // the close button overhangs
+            lowest = std::min(lowest, r.y);
+        }
+        EXPECT_LT(lowest - panel.y, 0.1f * panel.height) << "an empty band at the panel's foot";
+    }
     void OpenSettings() {
         Press(Lobby().btnSetting.Get());
         ASSERT_TRUE(Settings().IsShow());
@@ -122,6 +140,7 @@ TEST_F(ScreenSettingTest, TheSteeringFieldsShowOnlyForDevelopers) {
         OpenSettings();
         EXPECT_EQ(Settings().speedMorphlet->gameObject()->activeInHierarchy(), row.shown);
         EXPECT_EQ(Settings().tuning->activeInHierarchy(), row.shown);
+        ExpectThePanelFitsWhatItShows();
         Settings().Close();
     }
     engine::Debug::SetVerbose(false);

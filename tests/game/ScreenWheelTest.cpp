@@ -110,6 +110,28 @@ TEST_F(ScreenWheelTest, AFreeSpinWaitsSevenHoursOnTheClockAndComesBackWithinASec
     EXPECT_FALSE(ClockShown());
 }
 
+// An amount never covers its prize's icon, at rest or at any turn of the wheel.
+TEST_F(ScreenWheelTest, EveryAmountStaysClearOfItsIconAtEveryTurn) {
+    Boot();
+    OpenWheel();
+    int labels = 0;
+    for (int degrees = 0; degrees < 360; degrees += 5) {
+        Wheel().wheel->SetLocalEulerAngles({0.f, 0.f, float(degrees)});
+        Tick();
+        for (const auto& view : Wheel().listItemRewards) {
+            if (!view->txtNumberCoin->gameObject()->activeInHierarchy()) continue;
+            ++labels;
+            const engine::Rect icon = view->iconReward->GetComponent<engine::RectTransform>()->ScreenRect();
+            const engine::Rect label =
+                view->txtNumberCoin->GetComponent<engine::RectTransform>()->ScreenRect();
+            const bool apart = label.x >= icon.x + icon.width || icon.x >= label.x + label.width ||
+                               label.y >= icon.y + icon.height || icon.y >= label.y + label.height;
+            EXPECT_TRUE(apart) << view->txtNumberCoin->text << " at " << degrees << " degrees";
+        }
+    }
+    EXPECT_GT(labels, 0);
+}
+
 TEST_F(ScreenWheelTest, EverySlotIsEquallyLikely) {
     Boot();
     const int slots = int(Data().ListDataRewrds.size());

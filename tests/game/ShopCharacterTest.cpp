@@ -16,6 +16,7 @@
 #include "game/ui/ShopCharacter.h"
 #include "game/ui/TabContentPet.h"
 #include "game/ui/TabContentSkin.h"
+#include "game/ui/WinProgress.h"
 
 namespace game_test {
 namespace {
@@ -108,6 +109,61 @@ TEST_F(ShopCharacterTest, AFreshSaveOwnsSkinZeroSoItIsNeitherSoldNorGiven) {
     EXPECT_EQ(SkinCell(0).ShownButton(TypeButtonBehavior::UNLOCK_BY_COIN), nullptr);
     for (int i = 0; i < 300; ++i)
         ASSERT_NE(Lobby().GetIdSkin(), 0) << "draw " << i;
+}
+
+// An item the win screen gives and the shop never sells says how many wins it takes, counted
+// from the reward now in progress through the rewards offered before it.
+TEST_F(ShopCharacterTest, AWonItemShowsTheWinsItTakesInPlaceOfAPrice) {
+    // Skin 2 is the first win reward (3 wins), skin 6 the fifth (3 + 3 + 4 + 4 + 4 wins).
+    Boot();
+    Store().SetProcessReceiveRewardEndGame(1);
+    Press(Lobby().btnSkin.Get());
+    ASSERT_TRUE(Shop().IsShow());
+    struct Case {
+        int cell;
+        const char* caption;
+    };
+    for (const Case& c : {Case{2, "WINS 1/3"}, Case{6, "WINS 1/18"}}) {
+        SCOPED_TRACE(c.cell);
+        game::ItemSkin& won = SkinCell(c.cell);
+        EXPECT_TRUE(won.objWin->activeInHierarchy());
+        EXPECT_EQ(won.txtWin->text, c.caption);
+        for (int b = 0; b < game::kTypeButtonBehaviorCount; ++b)
+            EXPECT_EQ(won.ShownButton(TypeButtonBehavior(b)), nullptr) << b;
+    }
+    EXPECT_FALSE(SkinCell(1).objWin->activeInHierarchy());  // sold for coins
+    // Once won it is an owned item like any other.
+    Store().SetUnlockSkin(TypeEquipment::SKIN, 2);
+    SkinCell(2).Init(SkinCell(2).dataShop);
+    EXPECT_FALSE(SkinCell(2).objWin->activeInHierarchy());
+}
+
+TEST(WinProgressTest, CountsFromTheRewardInProgressRoundTheListAndLeavesOutItemsNeverGiven) {
+    using game::RewardEndGame;
+    game::DataRewardEndGame rewards;
+    rewards.Datas = {RewardEndGame{TypeEquipment::SKIN, 2, 3, 0}, RewardEndGame{TypeEquipment::PET, 1, 0, 0},
+                     RewardEndGame{TypeEquipment::SKIN, 6, 4, 0}};
+    struct Case {
+        int index, process, id;
+        TypeEquipment type;
+        int done, needed;  // needed 0: not among the rewards
+    };
+    const Case cases[] = {
+        {0, 2, 2, TypeEquipment::SKIN, 2, 3},
+        {0, 2, 1, TypeEquipment::PET, 2, 4},   // a reward of no wins still takes one
+        {2, 1, 2, TypeEquipment::SKIN, 1, 7},  // round the end of the list
+        {7, 0, 6, TypeEquipment::SKIN, 0, 8},  // a stored index past the list counts from the first
+        {0, 9, 2, TypeEquipment::SKIN, 2, 3},  // never shown as done before the win that gives it
+        {0, 0, 2, TypeEquipment::PET, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "index " << c.index << " id " << c.id);
+        const auto progress = game::WinProgress::Towards(rewards, c.index, c.process, c.type, c.id);
+        ASSERT_EQ(progress.has_value(), c.needed > 0);
+        if (!progress) continue;
+        EXPECT_EQ(progress->done, c.done);
+        EXPECT_EQ(progress->needed, c.needed);
+    }
 }
 
 TEST_F(ShopCharacterTest, CoinsBuyAndEquipAnItemOnlyWhenTheWalletPays) {

@@ -13,6 +13,7 @@
 #include "game/common/MaterialModifier.h"
 #include "game/common/MaterialValueModifier.h"
 #include "game/common/PresetPositioner.h"
+#include "game/common/Rocker.h"
 #include "game/common/Spinner.h"
 #include "game/common/VectorUlti.h"
 #include "game/run/CharacterAnimatorHashedKey.h"
@@ -33,6 +34,23 @@ TEST_F(SmallComponentsTest, ASpinnerTurnsByItsSpeedPerSecond) {
     EXPECT_NEAR(go->transform()->eulerAngles().y, 60.f, 0.5f);
     Tick(30);
     EXPECT_NEAR(go->transform()->eulerAngles().y, 120.f, 0.5f);
+}
+
+// A rocker swings about its first pose and never drifts from it, even when shown again mid-swing.
+TEST_F(SmallComponentsTest, ARockerSwingsAboutItsFirstPoseAndComesBackToIt) {
+    engine::GameObject* go = engine::GameObject::Create("Preview");
+    go->transform()->SetLocalEulerAngles({0.f, 180.f, 0.f});
+    auto* rocker = go->AddComponent<game::Rocker>();
+    rocker->amplitude = {0.f, 20.f, 0.f};
+    rocker->period = 2.f;
+    Tick(30);  // a quarter swing: the far side
+    EXPECT_NEAR(go->transform()->localEulerAngles().y, 200.f, 0.5f);
+    Tick(60);  // three quarters: the near side
+    EXPECT_NEAR(go->transform()->localEulerAngles().y, 160.f, 0.5f);
+    go->SetActive(false);
+    go->SetActive(true);
+    Tick(120);  // one whole swing after showing again
+    EXPECT_NEAR(go->transform()->localEulerAngles().y, 180.f, 0.5f);
 }
 
 TEST_F(SmallComponentsTest, AMaterialValueClimbsAFixedStepAFrameAndTurnsAtItsBounds) {
