@@ -1,7 +1,8 @@
-// BM_HeadlessFrameP99: the wall time of every frame of `morphlet --headless --autoplay --skill 1
-// --seed 1 --levels 30`, run by the app itself and timed around its own Engine::Tick. Counters:
-// p50_us, p99_us, max_us over all frames, and the report's us_per_frame and rtf beside them.
-// Goal: p99 <= 167 µs (1 % of a 60 Hz frame).
+// BM_HeadlessFrameP99/LEVELS: the wall time of every frame of `morphlet --headless --autoplay
+// --skill 1 --seed 1 --levels LEVELS` (30 and 100), run by the app itself and timed around its own
+// Engine::Tick, level loads included. Counters: p50_us, p99_us, p999_us, max_us over all frames,
+// slow_frames (at least 500 µs), and the report's us_per_frame and rtf beside them.
+// Goals: p99 <= 167 µs (1 % of a 60 Hz frame); p99.9 <= 200 µs.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -28,9 +29,9 @@ void BM_HeadlessFrameP99(benchmark::State& state) {
     std::vector<double> frames;
     bench::AppRunTotals total;
     for (auto _ : state) {
-        app::AppOptions options = bench::AutoplayOptions(dir, 30);
+        app::AppOptions options = bench::AutoplayOptions(dir, int(state.range(0)));
         frames.clear();
-        frames.reserve(60 * 60 * 30);
+        frames.reserve(size_t(60 * 60 * state.range(0)));
         options.onHeadlessFrame = [&frames](double us) { frames.push_back(us); };
         const bench::AppRun run = bench::RunApp(options);
         if (!run.ok) {
@@ -44,9 +45,17 @@ void BM_HeadlessFrameP99(benchmark::State& state) {
     total.Report(state);
     state.counters["p50_us"] = Percentile(frames, 0.50);
     state.counters["p99_us"] = Percentile(frames, 0.99);
+    state.counters["p999_us"] = Percentile(frames, 0.999);
+    state.counters["slow_frames"] =
+        double(frames.end() - std::lower_bound(frames.begin(), frames.end(), 500.0));
     state.counters["max_us"] = frames.empty() ? 0.0 : frames.back();
 }
 
-BENCHMARK(BM_HeadlessFrameP99)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_HeadlessFrameP99)
+    ->Arg(30)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 }  // namespace

@@ -54,7 +54,16 @@ Matrix4x4 Transform::worldToLocalMatrix() const {
 
 Vector3 Transform::position() const {
     Transform* p = parent();
-    return p ? p->localToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
+    if (!p) return localPosition_;
+    // Kept on the same terms as the world rotation.
+    const uint64_t version = Engine::Current().hierarchyVersion();
+    if (cachedPositionStamp_ != changeStamp_ || cachedPositionVersion_ != version) {
+        cachedPosition_ = p->localToWorldMatrix().MultiplyPoint3x4(localPosition_);
+        cachedPositionStamp_ = changeStamp_;
+        Watch();
+        cachedPositionVersion_ = version;
+    }
+    return cachedPosition_;
 }
 
 void Transform::SetPosition(Vector3 pos) {

@@ -101,6 +101,9 @@ private:
     mutable uint64_t cachedRotationStamp_ = 0;
     mutable uint64_t cachedRotationVersion_ = 0;
     mutable Quaternion cachedRotation_;
+    mutable uint64_t cachedPositionStamp_ = 0;
+    mutable uint64_t cachedPositionVersion_ = 0;
+    mutable Vector3 cachedPosition_;
 };
 
 }  // namespace engine

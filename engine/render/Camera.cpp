@@ -35,10 +35,17 @@ float Camera::aspect() const {
 }
 
 Matrix4x4 Camera::projectionMatrix() const {
-    Matrix4x4 out = Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+    // Kept while the lens and the screen stay as they were.
+    const float a = aspect();
+    ProjectionKey key{fieldOfView, a, nearClipPlane, farClipPlane, lensShift.x, lensShift.y};
+    if (projectionKnown_ && key == projectionKey_) return projection_;
+    Matrix4x4 out = Matrix4x4::Perspective(fieldOfView, a, nearClipPlane, farClipPlane);
     // Clip w is the view depth, so a column-2 term moves every point by the same NDC amount.
     out(0, 2) = 2.f * lensShift.x;
     out(1, 2) = 2.f * lensShift.y;
+    projection_ = out;
+    projectionKey_ = key;
+    projectionKnown_ = true;
     return out;
 }
 
@@ -48,7 +55,17 @@ Matrix4x4 Camera::cameraToWorldMatrix() const {
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
-    return cameraToWorldMatrix().inverse();
+    // Kept until the camera or an ancestor moves, or anything is reparented (as world poses are).
+    const Transform* t = transform();
+    const uint64_t stamp = t->changeStamp();
+    const uint64_t version = Engine::Current().hierarchyVersion();
+    if (viewOf_ != t || viewStamp_ != stamp || viewVersion_ != version) {
+        view_ = cameraToWorldMatrix().inverse();
+        viewOf_ = t;
+        viewStamp_ = stamp;
+        viewVersion_ = version;
+    }
+    return view_;
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {

@@ -55,6 +55,18 @@ private:
     static InstanceList<Camera>& Instances();
     friend class RenderWorld;
     size_t instanceSlot_ = SIZE_MAX;
+
+    struct ProjectionKey {
+        float fieldOfView, aspect, nearClip, farClip, shiftX, shiftY;
+        bool operator==(const ProjectionKey&) const = default;
+    };
+    mutable bool projectionKnown_ = false;
+    mutable ProjectionKey projectionKey_{};
+    mutable Matrix4x4 projection_;
+    mutable const Transform* viewOf_ = nullptr;
+    mutable uint64_t viewStamp_ = 0;
+    mutable uint64_t viewVersion_ = 0;
+    mutable Matrix4x4 view_;
 };
 
 }  // namespace engine

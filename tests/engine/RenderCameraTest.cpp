@@ -124,3 +124,48 @@ TEST_F(CameraTest, LensShiftSlidesThePictureWithoutTurningTheCamera) {
     EXPECT_EQ(cam->transform()->forward(),
               MakeCamera({2.f, 20.f, -30.f}, {30.f, -34.f, 0.f})->transform()->forward());
 }
+
+// The view and the lens are kept between reads; each change that moves the picture must show.
+TEST_F(CameraTest, TheKeptViewFollowsEveryChange) {
+    struct Case {
+        const char* name;
+        void (*change)(Camera&, Transform& rig);
+    };
+    const Case cases[] = {
+        {"camera moved",
+         [](Camera& c, Transform&) {
+             c.transform()->SetPosition({0.f, 1.f, -4.f});
+         }},
+        {"camera turned",
+         [](Camera& c, Transform&) {
+             c.transform()->SetEulerAngles({0.f, 10.f, 0.f});
+         }},
+        {"rig moved",
+         [](Camera&, Transform& rig) {
+             rig.SetPosition({3.f, 0.f, 0.f});
+         }},
+        {"taken off the rig", [](Camera& c, Transform&) { c.transform()->SetParent(nullptr, false); }},
+        {"field of view", [](Camera& c, Transform&) { c.fieldOfView = 40.f; }},
+        {"lens shift",
+         [](Camera& c, Transform&) {
+             c.lensShift = {0.1f, 0.f};
+         }},
+        {"screen size", [](Camera&, Transform&) { Screen::width = 1920; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen::width = 1080;
+        Transform* rig = GameObject::Create("Rig")->transform();
+        rig->SetPosition({0.f, 0.f, -2.f});
+        Camera* cam = MakeCamera({}, {});
+        cam->transform()->SetParent(rig, false);
+        cam->transform()->SetLocalPosition({0.f, 2.f, 0.f});
+        const Vector3 p{1.f, 2.f, 8.f};
+        const Vector3 before = cam->WorldToScreenPoint(p);
+        c.change(*cam, *rig);
+        // The way back goes through neither kept matrix.
+        const Vector3 after = cam->WorldToScreenPoint(p);
+        EXPECT_GT(Vector3::Distance(after, before), 1.f);
+        ExpectNear(cam->ScreenToWorldPoint(after), p, 1e-3f * std::max(1.f, after.z), "round trip");
+    }
+}

@@ -404,4 +404,67 @@ TEST(TransformCacheTest, StampsAndPosesSeeEveryChangeAbove) {
     EXPECT_VEC_NEAR(unread->position(), (Vector3{0, 11, 102}));
 }
 
+// A world position read once is kept; every change above it, or a move to another parent, must
+// still show in the next read.
+TEST(TransformCacheTest, ACachedWorldPositionGoesStaleWithEveryChangeAbove) {
+    struct Tree {
+        Transform *grand, *parent, *child, *other;
+    };
+    struct Case {
+        const char* name;
+        void (*change)(const Tree&);
+        Vector3 after;
+    };
+    const Case cases[] = {
+        {"nothing", [](const Tree&) {}, {1, 0, 1}},
+        {"parent moved",
+         [](const Tree& t) {
+             t.parent->SetLocalPosition({2, 0, 0});
+         },
+         {2, 0, 1}},
+        {"grandparent moved",
+         [](const Tree& t) {
+             t.grand->SetPosition({0, 0, 10});
+         },
+         {1, 0, 11}},
+        {"grandparent scaled",
+         [](const Tree& t) {
+             t.grand->SetLocalScale({2, 2, 2});
+         },
+         {2, 0, 2}},
+        {"grandparent moved twice",
+         [](const Tree& t) {
+             t.grand->SetPosition({0, 0, 10});
+             t.grand->SetPosition({0, 0, 20});
+         },
+         {1, 0, 21}},
+        {"reparented, local pose kept", [](const Tree& t) { t.child->SetParent(t.other, false); }, {0, 5, 1}},
+        {"parent reparented", [](const Tree& t) { t.parent->SetParent(t.other, false); }, {1, 5, 1}},
+        {"reparented, then the new parent moved",
+         [](const Tree& t) {
+             t.child->SetParent(t.other, true);
+             t.other->SetPosition({0, 6, 0});
+         },
+         {1, 1, 1}},
+        {"reparented to the root", [](const Tree& t) { t.child->SetParent(nullptr, false); }, {0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine engine;
+        Tree t;
+        t.grand = GameObject::Create("G")->transform();
+        t.parent = GameObject::Create("P", t.grand)->transform();
+        t.child = GameObject::Create("C", t.parent)->transform();
+        t.other = GameObject::Create("O")->transform();
+        t.parent->SetLocalPosition({1, 0, 0});
+        t.child->SetLocalPosition({0, 0, 1});
+        t.other->SetPosition({0, 5, 0});
+        ASSERT_EQ(t.child->position(), (Vector3{1, 0, 1}));
+        ASSERT_EQ(t.parent->position(), (Vector3{1, 0, 0}));
+        c.change(t);
+        EXPECT_VEC_NEAR(t.child->position(), c.after);
+        EXPECT_VEC_NEAR(t.child->position(), t.child->TransformPoint(Vector3::zero()));
+    }
+}
+
 }  // namespace
