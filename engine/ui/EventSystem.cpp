@@ -37,6 +37,12 @@ bool IsAtOrBelow(const GameObject* hit, const Component* handler) {
     return false;
 }
 
+// A captured pointer's receiver knows only whether the pointer is over its own rectangle.
+bool InsideOwnRect(const Component* handler, Vector2 pos) {
+    auto* rt = handler ? UiKinds::AsRect(handler->transform()) : nullptr;
+    return rt && rt->ContainsScreenPoint(pos);
+}
+
 }  // namespace
 
 EventSystem* EventSystem::current() {
@@ -154,10 +160,10 @@ void EventSystem::Press(int id, Vector2 pos) {
 void EventSystem::Move(int id, Vector2 pos) {
     auto it = pointers_.find(id);
     if (it == pointers_.end() || !it->second.down) {
-        // Hover of a pointer that is up (a mouse).
+        // Hover of a pointer that is up (a mouse): what lies under it is found when asked.
         PointerState& st = pointers_[id];
         st.lastPos = pos;
-        st.overUI = HitObject(pos) != nullptr;
+        st.overUIStale = true;
         st.pressOverUI = false;
         return;
     }
@@ -165,11 +171,25 @@ void EventSystem::Move(int id, Vector2 pos) {
     Vector2 delta = pos - st.lastPos;
     if (delta.sqrMagnitude() == 0.f && !st.dragging) return;  // a finger at rest
     st.lastPos = pos;
-    GameObject* hit = HitObject(pos);
-    st.overUI = hit != nullptr;
     Handle<Component> press = st.press, drag = st.drag;
+    const PointerHandler* pressHandler = AsHandler(press.Get());
+    const bool captured = st.dragging || (pressHandler && pressHandler->CapturesPointer());
+    const bool beginsDrag = !st.dragging && drag && (pos - st.pressPos).magnitude() > dragThreshold;
+    Component* receiver = st.dragging || beginsDrag ? drag.Get() : press.Get();
+    // Only a receiver that is not captured asks what lies under the pointer; otherwise overUI
+    // is found when asked.
+    bool overReceiver = false;
+    if (receiver && !captured) {
+        GameObject* hit = HitObject(pos);
+        st.overUI = hit != nullptr;
+        st.overUIStale = false;
+        overReceiver = IsAtOrBelow(hit, receiver);
+    } else {
+        st.overUIStale = true;
+        overReceiver = receiver && InsideOwnRect(receiver, pos);
+    }
 
-    if (!st.dragging && drag && (pos - st.pressPos).magnitude() > dragThreshold) {
+    if (beginsDrag) {
         st.dragging = true;
         if (press && press.Get() != drag.Get()) {
             st.press.Reset();
@@ -177,16 +197,15 @@ void EventSystem::Move(int id, Vector2 pos) {
             press.Reset();
         }
         if (PointerHandler* h = AsHandler(drag.Get()))
-            h->OnBeginDrag({id, pos, st.pressPos, delta, IsAtOrBelow(hit, drag.Get())});
+            h->OnBeginDrag({id, pos, st.pressPos, delta, overReceiver});
         return;
     }
     if (st.dragging) {
-        if (PointerHandler* h = AsHandler(drag.Get()))
-            h->OnDrag({id, pos, st.pressPos, delta, IsAtOrBelow(hit, drag.Get())});
+        if (PointerHandler* h = AsHandler(drag.Get())) h->OnDrag({id, pos, st.pressPos, delta, overReceiver});
         return;
     }
     if (PointerHandler* h = AsHandler(press.Get()))
-        h->OnPointerMove({id, pos, st.pressPos, delta, IsAtOrBelow(hit, press.Get())});
+        h->OnPointerMove({id, pos, st.pressPos, delta, overReceiver});
 }
 
 void EventSystem::Release(int id, Vector2 pos) {
@@ -242,10 +261,14 @@ void EventSystem::DropDeadHandlers() {
         if (PointerHandler* ph = AsHandler(h.Get())) ph->OnPointerCancel(id);
 }
 
-bool EventSystem::IsPointerOverUI(int id) const {
+bool EventSystem::IsPointerOverUI(int id) {
     auto it = pointers_.find(id);
     if (it == pointers_.end()) return false;
-    return it->second.overUI || it->second.pressOverUI;
+    PointerState& st = it->second;
+    if (st.pressOverUI) return true;
+    if (!st.overUIStale) return st.overUI;
+    const Vector2 at = st.lastPos;
+    return HitObject(at) != nullptr;
 }
 
 void EventSystem::SetSelected(Component* c) {

@@ -24,7 +24,9 @@ class Selectable;
 //   the nearest widget at or above it that accepts pointers; a press on a target with no
 //   widget is swallowed, never passed to what lies behind;
 // - moves and the release go to the widget that took the press; a widget that wants drags
-//   (a scroll view) takes the pointer over after dragThreshold pixels of movement.
+//   (a scroll view) takes the pointer over after dragThreshold pixels of movement;
+// - the moves of a captured pointer (a drag taken over, a press held by a handler that
+//   captures, as the stick) skip the hit test.
 // Install it after the input module so it reads the frame's touches.
 class EventSystem : public EngineModule {
 public:
@@ -45,8 +47,10 @@ public:
     bool Click(Selectable* widget);
 
     // Whether the pointer is over a UI target now, or its current press began on one (game
-    // code ignores such drags). After a release it holds until the pointer's next event.
-    bool IsPointerOverUI(int id) const;
+    // code ignores such drags). After a press or a release it holds until the pointer's next
+    // event; after a move that no widget needed a hit test for, each call tests the pointer's
+    // last position against the UI as it is.
+    bool IsPointerOverUI(int id);
     // The object of the front-most pointer target at a screen point, or nullptr.
     GameObject* RaycastObject(Vector2 screenPos);
 
@@ -74,6 +78,7 @@ private:
         bool dragging = false;
         bool overUI = false;
         bool pressOverUI = false;
+        bool overUIStale = false;  // overUI is to be found at lastPos on each question
     };
 
     void ReadTouches();

@@ -29,6 +29,7 @@ public:
     static Joystick* Find(std::string_view objectName);
 
     bool AcceptsPointer() const override { return isActiveAndEnabled() && !IsDestroyRequested(); }
+    bool CapturesPointer() const override { return true; }
     void OnPointerDown(const PointerEventData& e) override;
     void OnPointerMove(const PointerEventData& e) override;
     void OnPointerUp(const PointerEventData& e) override;

@@ -29,6 +29,10 @@ public:
     // Live and willing: the default is "component enabled on an active object".
     virtual bool AcceptsPointer() const = 0;
     virtual bool WantsDrag() const { return false; }
+    // Takes every move of its press wherever the pointer goes (a stick): those moves skip the
+    // hit test, and their overReceiver says whether the pointer is inside the handler's own
+    // rectangle. A drag once taken over is captured the same way.
+    virtual bool CapturesPointer() const { return false; }
 
     virtual void OnPointerDown(const PointerEventData&) {}
     virtual void OnPointerMove(const PointerEventData&) {}

@@ -2,6 +2,7 @@
 
 #include "engine/UiFixture.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/ScrollSnap.h"
 #include "engine/ui/Text.h"
 
@@ -236,6 +237,47 @@ TEST_F(UiEventRoutingTest, ADragInsideAScrollViewTakesThePressFromAButton) {
     view->SetActive(false);
     Tap(Px());
     EXPECT_FALSE(events->IsPointerOverUI(0));
+}
+
+// A drag that began off the UI has no receiver: where it is now is found when asked, against the
+// UI as it is then.
+TEST_F(UiEventRoutingTest, ADragOffTheUiIsOverTheUiWhereItIsNow) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    Button* button = MakeButton("B", canvas, {300, 0});
+    Press(Px({-300, 0}));
+    ASSERT_FALSE(events->IsPointerOverUI(0));
+    MoveTo(Px({300, 0}));
+    EXPECT_TRUE(events->IsPointerOverUI(0));
+    MoveTo(Px({-300, 100}));
+    EXPECT_FALSE(events->IsPointerOverUI(0));
+    // The pointer rests; the button comes to it.
+    Rt(button->gameObject())->SetAnchoredPosition({-300, 100});
+    EXPECT_TRUE(events->IsPointerOverUI(0));
+    button->gameObject()->SetActive(false);
+    MoveTo(Px({-300, 110}));
+    EXPECT_FALSE(events->IsPointerOverUI(0));
+    Release(Px({-300, 110}));
+    EXPECT_EQ(clicks, "");
+}
+
+// The stick keeps its finger wherever it goes: a button the finger slides onto is neither pressed
+// nor clicked, and the stick steers on.
+TEST_F(UiEventRoutingTest, AStickKeepsItsPointerOverOtherWidgets) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* go = CreateUIObject("Movement", canvas->transform());
+    Rt(go)->SetSizeDelta({400, 400});
+    go->AddComponent<Image>();
+    auto* stick = go->AddComponent<Joystick>();
+    Button* over = MakeButton("Over", canvas, {300, 0});
+    Press(Px());
+    MoveTo(Px({300, 0}));
+    EXPECT_TRUE(stick->isHeld());
+    EXPECT_GT(stick->Horizontal(), 0.99f);
+    EXPECT_FALSE(over->isPressed());
+    EXPECT_TRUE(events->IsPointerOverUI(0));
+    Release(Px({300, 0}));
+    EXPECT_FALSE(stick->isHeld());
+    EXPECT_EQ(clicks, "");
 }
 
 }  // namespace
