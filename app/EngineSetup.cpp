@@ -15,7 +15,8 @@
 namespace app {
 
 void InstallEngineModules(engine::Engine& engine, bool rendering) {
-    engine.AddModule<engine::PhysicsWorld>();
+    // Without rendering nothing reads where burst fragments fly.
+    engine.AddModule<engine::PhysicsWorld>()->SetCosmeticPosesRead(rendering);
     engine.AddModule<engine::InputModule>();
     engine.AddModule<engine::EventSystem>();
     engine.AddModule<engine::TweenManager>();
@@ -27,7 +28,8 @@ void InstallEngineModules(engine::Engine& engine, bool rendering) {
 }
 
 HeadlessBackends::HeadlessBackends(engine::Engine& engine)
-    : renderer_(std::make_unique<platform::NullRenderer>()), input_(std::make_unique<platform::ScriptedInput>()) {
+    : renderer_(std::make_unique<platform::NullRenderer>()),
+      input_(std::make_unique<platform::ScriptedInput>()) {
     if (auto* r = engine.Module<engine::RenderWorld>()) r->SetBackend(renderer_.get());
     if (auto* i = engine.Module<engine::InputModule>()) i->SetBackend(input_.get());
 }

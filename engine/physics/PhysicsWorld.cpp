@@ -285,6 +285,7 @@ void PhysicsWorld::LeaveBody(Rigidbody* rb) {
         if (c->body_ != rb) continue;
         c->object_->setIgnoreCollisionCheck(rb->body_.get(), false);
         c->body_ = nullptr;
+        --rb->followers_;
         MarkDirty(c);
     }
     SwapRemove(joinedBodies_, rb->joinSlot_, [](Rigidbody* x) -> size_t& { return x->joinSlot_; });
@@ -388,6 +389,7 @@ void PhysicsWorld::Rebuild(Collider* c) {
     world_->addRigidBody(k.get(), group, MaskOf(group));
     c->object_ = std::move(k);
     c->role_ = Collider::Role::Follower;
+    ++rb->followers_;
     c->slot_ = followers_.size();
     if (!sweepFrom) sweepFrom = SweepFrom{FromBt(pose.getOrigin()), FromBt(pose.getRotation())};
     followers_.push_back({c, t->changeStamp(), sweepFrom->position, sweepFrom->rotation});
@@ -401,6 +403,7 @@ void PhysicsWorld::DropCollider(Collider* c) {
             SwapRemove(statics_, c->slot_, [](StaticEntry& e) -> size_t& { return e.collider->slot_; });
             break;
         case Collider::Role::Follower:
+            if (c->body_) --c->body_->followers_;
             world_->removeCollisionObject(c->object_.get());
             SwapRemove(followers_, c->slot_, [](FollowerEntry& e) -> size_t& { return e.collider->slot_; });
             break;
@@ -424,6 +427,12 @@ void PhysicsWorld::DropCollider(Collider* c) {
 void PhysicsWorld::DetachBody(Rigidbody* rb) {
     if (!rb->simulated_) return;
     if (rb->ballistic_) {
+        // A pose left in the body goes to the transform, unless game code has moved that since.
+        if (rb->poseInBody_ && rb->transform()->changeStamp() == ballistic_[rb->slot_].stamp) {
+            const btTransform& w = rb->body_->getWorldTransform();
+            rb->transform()->SetPositionAndRotation(FromBt(w.getOrigin()), FromBt(w.getRotation()));
+        }
+        rb->poseInBody_ = false;
         rb->velocity_ = FromBt(rb->body_->getLinearVelocity());
         rb->angularVelocity_ = FromBt(rb->body_->getAngularVelocity());
         SwapRemove(ballistic_, rb->slot_, [](BallisticEntry& e) -> size_t& { return e.body->slot_; });
@@ -732,16 +741,22 @@ void PhysicsWorld::StepBallistic(float dt) {
 
 void PhysicsWorld::WriteBackBodies() {
     auto write = [](auto& e) {
-        const btRigidBody* body = e.body->body_.get();
-        if (!body->isActive()) return;
-        const btTransform& w = body->getWorldTransform();
+        const btTransform& w = e.body->body_->getWorldTransform();
         e.transform()->SetPositionAndRotation(FromBt(w.getOrigin()), FromBt(w.getRotation()));
         e.stamp = e.transform()->changeStamp();
     };
     for (BodyEntry& e : bodies_)
-        write(e);
-    for (BallisticEntry& e : ballistic_)
-        write(e);
+        if (e.body->body_->isActive()) write(e);
+    for (BallisticEntry& e : ballistic_) {
+        Rigidbody* rb = e.body;
+        const bool moved = rb->body_->isActive();
+        if (!cosmeticPosesRead_ && rb->followers_ == 0 && rb->gameObject()->children().empty()) {
+            rb->poseInBody_ = rb->poseInBody_ || moved;
+            continue;
+        }
+        if (moved || rb->poseInBody_) write(e);
+        rb->poseInBody_ = false;
+    }
 }
 
 void PhysicsWorld::ScanManifolds() {

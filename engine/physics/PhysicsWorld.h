@@ -59,6 +59,14 @@ public:
     bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit,
                  bool hitTriggers = true);
 
+    // Whether anything reads where cosmetic bodies are (renderers do). A cosmetic body flies free (no
+    // collider of its own, as burst fragments) with nothing hanging from it: no child objects, no
+    // trigger following it. When nothing reads them (headless), their poses stay in the bodies and
+    // reach their transforms only when they stop flying free (disabled, destroyed, made kinematic,
+    // given a collider); Rigidbody::position() is always current.
+    bool cosmeticPosesRead() const { return cosmeticPosesRead_; }
+    void SetCosmeticPosesRead(bool value) { cosmeticPosesRead_ = value; }
+
     // Null for none; the listener must outlive the world or be taken off first.
     void SetStepListener(PhysicsStepListener* listener) { listener_ = listener; }
 
@@ -162,6 +170,7 @@ private:
     std::vector<Handle<Rigidbody>> teleported_;
     TriggerTracker triggers_;
     PhysicsStepListener* listener_ = nullptr;
+    bool cosmeticPosesRead_ = true;
     uint32_t nextSerial_ = 1;
     bool stepping_ = false;
 };

@@ -20,6 +20,7 @@ bool Finite(Vector3 v) {
 Rigidbody::Rigidbody() = default;
 
 Rigidbody::~Rigidbody() {
+    poseInBody_ = false;  // the object's transform may be gone already
     if (world_) world_->LeaveBody(this);
 }
 

@@ -117,6 +117,8 @@ private:
     bool ballistic_ = false;        // simulated without a solid collider: stepped outside Bullet's world
     bool dirty_ = false;
     bool teleported_ = false;  // until the next step: its colliders are not swept
+    int followers_ = 0;        // colliders following it in the world
+    bool poseInBody_ = false;  // cosmetic and moved since its transform was last written
     // Kept while the body is taken out to be rebuilt (a new shape): the step's move is still swept.
     bool hasSweepFrom_ = false;
     Vector3 sweepFromPosition_, detachedAt_;
