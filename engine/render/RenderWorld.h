@@ -35,6 +35,12 @@ public:
     // Builds the list without drawing it.
     void Build();
 
+    // Hands a picture the coming frames will draw to the back end ahead of them (see
+    // IRenderBackend::Prepare), so its first frame on screen does not pay for it.
+    void Prepare(const Texture2D& texture) {
+        if (backend_) backend_->Prepare(texture);
+    }
+
     void OnRender() override;
     void OnShutdown() override;
 

@@ -2,7 +2,11 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/render/RenderWorld.h"
+#include "engine/render/TextureLibrary.h"
 #include "game/content/CosmeticIcons.h"
 #include "game/content/FormModelBuilder.h"
 #include "game/content/IconCanvas.h"
@@ -166,6 +170,18 @@ void PaintAbilityIcons() {
         AddIcon(last);
     }
     painted = last;
+}
+
+void PrepareAbilityIcons(engine::RenderWorld& world) {
+    PaintAbilityIcons();
+    std::vector<std::string> names;
+    for (int f = 0; f < kTypeMorphletCount; ++f)
+        names.push_back(TrapAbility::FormIconName(TypeMorphlet(f)));
+    for (int t = 1; t < kTypeTrapCount; ++t)
+        names.push_back(TrapAbility::IconName(TypeTrap(t)));
+    for (const std::string& name : names)
+        if (const std::shared_ptr<engine::Texture2D> texture = engine::TextureLibrary::Get(name))
+            world.Prepare(*texture);
 }
 
 }  // namespace game

@@ -7,10 +7,12 @@
 
 #include "engine/assets/DataAssets.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/content/AbilityIcons.h"
@@ -62,6 +64,9 @@ public:
     void Build() {
         FindConfig();
         PaintAbilityIcons();
+        if (engine::Engine::HasCurrent())
+            if (auto* world = engine::Engine::Current().Module<engine::RenderWorld>())
+                PrepareAbilityIcons(*world);
         section_ = root_.AddComponent<MapControll>();
         section_->idTrap = int(kind_.trap);
         section_->numberPlayer = kind_.players;

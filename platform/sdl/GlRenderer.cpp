@@ -114,6 +114,10 @@ void GlRenderer::Render(const engine::DrawList& list) {
     EndFrame();
 }
 
+void GlRenderer::Prepare(const engine::Texture2D& texture) {
+    if (ready_) textures_.Get(&texture);
+}
+
 void GlRenderer::RenderUi(const engine::UiDrawList& ui) {
     if (!ready_ || width_ <= 0 || height_ <= 0) return;
     glViewport(0, 0, width_, height_);

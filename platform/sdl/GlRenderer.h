@@ -34,6 +34,7 @@ public:
     bool Init(bool gles, Antialiasing antialiasing = Antialiasing::Off);
     void SetViewport(int width, int height);
     void Render(const engine::DrawList& list) override;
+    void Prepare(const engine::Texture2D& texture) override;
     // The UI alone, for frames with no scene list (and for tests).
     void RenderUi(const engine::UiDrawList& ui);
 

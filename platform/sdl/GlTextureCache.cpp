@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/render/Texture2D.h"
+#include "platform/sdl/MipChain.h"
 
 namespace platform {
 
@@ -63,17 +64,9 @@ GLuint GlTextureCache::Get(const engine::Texture2D* texture) {
         glDeleteTextures(1, &e.name);
         e.name = 0;
     }
-    bool fresh = e.name == 0;
-    if (fresh) glGenTextures(1, &e.name);
+    if (e.name == 0) glGenTextures(1, &e.name);
     glBindTexture(GL_TEXTURE_2D, e.name);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (fresh)
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, texture->pixels().data());
-    else
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture->width(), texture->height(), GL_RGBA,
-                        GL_UNSIGNED_BYTE, texture->pixels().data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    UploadWithMipmaps(texture->width(), texture->height(), texture->pixels().data());
     SetSampling(true);
     e.version = texture->version();
     e.width = texture->width();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/assets/Settings.h"
+#include "engine/core/Time.h"
 #include "platform/sdk/LocalSdks.h"
 #include "platform/sdl/WindowSession.h"
 #include "scenario/RunScenario.h"
@@ -30,6 +31,16 @@ protected:
         options.audio = false;
         session_ = std::make_unique<platform::WindowSession>(*engine_);
         ASSERT_TRUE(session_->Open(options)) << "no offscreen GL context";
+    }
+    // Draws one more frame with time stopped, so it shows the same moment as the last one: two such
+    // pictures differ only by what the test changed between them.
+    platform::FrameImage SameMomentAgain() {
+        const float scale = engine::Time::timeScale;
+        engine::Time::timeScale = 0.f;
+        session_->Present();
+        Tick();
+        engine::Time::timeScale = scale;
+        return session_->ReadFrame();
     }
     void TearDown() override {
         session_.reset();  // gives the engine its headless back ends again

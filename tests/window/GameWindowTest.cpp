@@ -41,15 +41,6 @@ protected:
         Dump(image);
         return image;
     }
-    // Draws one more frame with time stopped, so it shows the same moment as the last one.
-    platform::FrameImage SameMomentAgain() {
-        const float scale = engine::Time::timeScale;
-        engine::Time::timeScale = 0.f;
-        session_->Present();
-        Tick();
-        engine::Time::timeScale = scale;
-        return session_->ReadFrame();
-    }
     void Dump(const platform::FrameImage& image) {
         if (const char* dump = std::getenv("MORPHLET_TEST_DUMP"))
             platform::Screenshot::SavePng(
