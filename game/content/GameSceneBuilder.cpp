@@ -29,6 +29,7 @@
 #include "game/flow/PlayerDataManager.h"
 #include "game/run/CameraController.h"
 #include "game/run/CameraSpeedFeel.h"
+#include "game/run/SpeedLines.h"
 #include "game/services/GameService.h"
 #include "game/services/IapController.h"
 #include "game/services/NotificationManager.h"
@@ -80,6 +81,7 @@ void BuildGameScene(engine::Scene& /*scene*/) {
     notifications->AddComponent<NotificationManager>()->data =
         engine::DataAssets::Get<DataNotification>("DataNotification");
     GameUi ui = BuildGameUi();
+    ui.speedLines->feel = feel;
     BuildDuelHud(*ui.controller);
     BuildRunHud();
     if (ShopCharacter* shop = ui.controller->ShopCharater.Get())

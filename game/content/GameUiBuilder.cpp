@@ -19,6 +19,7 @@
 #include "game/content/RunCuesBuilder.h"
 #include "game/content/ShopBuilder.h"
 #include "game/content/ShopIapBuilder.h"
+#include "game/content/SpeedLinesBuilder.h"
 #include "game/content/WinScreenBuilder.h"
 #include "game/flow/Constants.h"
 #include "game/ui/LuckyWheel.h"
@@ -107,6 +108,7 @@ GameUi BuildGameUi() {
     Rect(stick)->SetSizeDelta({360.f, 360.f});
     stick->AddComponent<engine::Joystick>();
     controller->ObjJoyStick = stick;
+    ui.speedLines = BuildSpeedLines(canvas->transform());
     BuildRunCues(canvas->transform());
 
     // The level loop's screens; a screen shown moves in front of the others.

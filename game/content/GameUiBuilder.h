@@ -7,6 +7,7 @@ class Transform;
 
 namespace game {
 
+class SpeedLines;
 class UiController;
 
 // The game scene's interface: the screen registry with the lobby and top bar, the win and lose
@@ -15,6 +16,7 @@ class UiController;
 struct GameUi {
     UiController* controller = nullptr;
     engine::Image* background = nullptr;
+    SpeedLines* speedLines = nullptr;
 };
 
 GameUi BuildGameUi();

@@ -20,6 +20,7 @@ void CameraSpeedFeel::Start() {
 }
 
 void CameraSpeedFeel::GiveBack() {
+    lineGoal_ = 0.f;
     if (chasing_)
         if (engine::Camera* c = camera.Get()) c->fieldOfView = ownFov_;
     chasing_ = false;
@@ -30,6 +31,13 @@ float CameraSpeedFeel::ChaseFov(float baseSpeed, float booster) {
     // A slow-down narrows the view a little, as a speed-up widens it.
     const float boost = std::clamp(booster - 1.f, -0.5f, 1.f) * kBoostFov;
     return kChaseFov + levels + boost;
+}
+
+float CameraSpeedFeel::LineStrength(float baseSpeed, float booster) {
+    const float levels =
+        std::clamp((baseSpeed - kFirstBaseSpeed) * kLinesPerBaseSpeed, 0.f, kMaxBaseSpeedLines);
+    const float boost = std::clamp(booster - 1.f, 0.f, 1.f);
+    return std::min(1.f, levels + boost);
 }
 
 void CameraSpeedFeel::LateUpdate() {
@@ -53,7 +61,9 @@ void CameraSpeedFeel::LateUpdate() {
     }
     const MorphletMover* mover = runner->morphletMover.Get();
     const float base = level->gameConfig ? level->gameConfig->BaseSpeed : kFirstBaseSpeed;
-    const float goal = ChaseFov(base, mover ? mover->SpeedBooster : 1.f);
+    const float booster = mover ? mover->SpeedBooster : 1.f;
+    const float goal = ChaseFov(base, booster);
+    lineGoal_ = mover && mover->CanMove() ? LineStrength(base, booster) : 0.f;
     // Into the chase the view changes at once (the camera swoops or cuts there anyway).
     if (!chasing_) {
         chasing_ = true;

@@ -28,4 +28,29 @@ TEST(CameraSpeedFeelTest, TheViewWidensWithSpeed) {
     }
 }
 
+// The speed lines: none at the first level's speed or slower, in full at a doubled speed, faint
+// and growing with faster levels up to a cap that stays below a speed-up's.
+TEST(CameraSpeedFeelTest, TheLinesGrowWithSpeed) {
+    struct Row {
+        float baseSpeed, booster, strength;
+    };
+    const float perSpeed = CameraSpeedFeel::kLinesPerBaseSpeed;
+    const Row rows[] = {
+        {20.f, 1.f, 0.f},
+        {20.f, 0.5f, 0.f},  // a slow-down
+        {10.f, 1.f, 0.f},
+        {20.f, 2.f, 1.f},
+        {20.f, 1.5f, 0.5f},
+        {30.f, 1.f, 10.f * perSpeed},
+        {200.f, 1.f, CameraSpeedFeel::kMaxBaseSpeedLines},
+        {200.f, 2.f, 1.f},  // never past full
+        {200.f, 0.5f, CameraSpeedFeel::kMaxBaseSpeedLines},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.baseSpeed << " x" << row.booster);
+        EXPECT_FLOAT_EQ(CameraSpeedFeel::LineStrength(row.baseSpeed, row.booster), row.strength);
+    }
+    EXPECT_LT(CameraSpeedFeel::kMaxBaseSpeedLines, CameraSpeedFeel::LineStrength(20.f, 2.f));
+}
+
 }  // namespace
