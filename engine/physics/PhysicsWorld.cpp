@@ -563,17 +563,18 @@ void PhysicsWorld::OnFixedStep() {
     triggers_.DeliverEvents();
 }
 
+// Every entry is polled every step: straight through the object, without a call per entry.
 Transform* PhysicsWorld::StaticEntry::transform() const {
-    return collider->transform();
+    return collider->gameObject()->transform();
 }
 Transform* PhysicsWorld::FollowerEntry::transform() const {
-    return collider->transform();
+    return collider->gameObject()->transform();
 }
 Transform* PhysicsWorld::BodyEntry::transform() const {
-    return body->transform();
+    return body->gameObject()->transform();
 }
 Transform* PhysicsWorld::BallisticEntry::transform() const {
-    return body->transform();
+    return body->gameObject()->transform();
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -659,6 +660,11 @@ void PhysicsWorld::QueueSweepIfFast(Collider* c, const btCollisionObject* object
 void PhysicsWorld::PrepareSweeps() {
     sweepJobs_.clear();
     for (FollowerEntry& e : followers_) {
+        // Not put anywhere since the last step (Bullet's update revision): nothing to sweep, and the
+        // pose it would keep is the one it kept.
+        const int revision = e.collider->object_->getUpdateRevisionInternal();
+        if (revision == e.sweptRevision) continue;
+        e.sweptRevision = revision;
         const btTransform& now = e.collider->object_->getWorldTransform();
         if (!(e.collider->body_ && e.collider->body_->teleported_))
             QueueSweepIfFast(e.collider, e.collider->object_.get(), ToBt(e.lastPosition, e.lastRotation),

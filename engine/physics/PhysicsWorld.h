@@ -87,6 +87,7 @@ private:
         uint64_t stamp;
         Vector3 lastPosition;  // pose at the previous step, where fast moves are swept from
         Quaternion lastRotation;
+        int sweptRevision = -1;  // of its Bullet object, when the last pose was kept
         Transform* transform() const;
     };
     struct BodyEntry {

@@ -1,7 +1,7 @@
 // Trigger detection does not depend on speed: a runner shaped as the game's (a trigger on a child of
 // its body) meets every thin trigger of a track, once and in order, at every speed the game reaches,
 // moved by game code or by its velocity, in steady or slow frames, and while it grows back from a
-// transformation (a new scale every frame rebuilds its shapes).
+// transformation (a new scale every frame rebuilds its shapes), or standing still between dashes.
 #include "engine/PhysicsScene.h"
 
 namespace physics_test {
@@ -9,10 +9,11 @@ namespace {
 
 struct SpeedCase {
     const char* name;
-    float speed;   // units per second
-    bool dynamic;  // moved by its velocity, else by game code every frame
-    float frame;   // seconds per frame
-    bool grows;    // scaled up from a tenth every half second
+    float speed;          // units per second
+    bool dynamic;         // moved by its velocity, else by game code every frame
+    float frame;          // seconds per frame
+    bool grows;           // scaled up from a tenth every half second
+    bool dashes = false;  // by game code: stands for a tenth of a second between dashes of a tenth
 };
 void PrintTo(const SpeedCase& c, std::ostream* os) {
     *os << c.name;
@@ -27,6 +28,21 @@ public:
     }
 
 private:
+    float age_ = 0.f;
+};
+
+// Moves its object along +z for a tenth of a second, then stands for a tenth, and so on.
+class Dasher : public Component {
+public:
+    explicit Dasher(float speed) : speed_(speed) {}
+    void Update() override {
+        age_ = std::fmod(age_ + Time::deltaTime, 0.2f);
+        if (age_ < 0.1f)
+            transform()->Translate(Vector3::forward() * (speed_ * Time::deltaTime), Space::World);
+    }
+
+private:
+    float speed_;
     float age_ = 0.f;
 };
 
@@ -64,11 +80,14 @@ TEST_P(PhysicsSpeed, EveryGateIsMetOnceInOrder) {
     GameObject* runner = Runner(c.dynamic);
     if (c.dynamic)
         runner->GetComponent<Rigidbody>()->SetVelocity({0, 0, c.speed});
+    else if (c.dashes)
+        runner->AddComponent<Dasher>(c.speed);
     else
         runner->AddComponent<Walker>(c.speed);
     if (c.grows) runner->AddComponent<Grower>();
 
-    for (int i = 0, n = int(std::ceil(40.f / c.speed / c.frame)); i < n; ++i)
+    const float seconds = 40.f / c.speed * (c.dashes ? 2.f : 1.f);
+    for (int i = 0, n = int(std::ceil(seconds / c.frame)); i < n; ++i)
         engine.Tick(c.frame);
     Steps(1);  // the last frame's move meets the world at the next step
 
@@ -102,7 +121,10 @@ INSTANTIATE_TEST_SUITE_P(Physics, PhysicsSpeed,
                                            SpeedCase{"dynamic_60_growing", 60.f, true, k60Hz, true},
                                            SpeedCase{"dynamic_240_growing", 240.f, true, k60Hz, true},
                                            SpeedCase{"kinematic_240_slow_frames", 240.f, false, kSlow, false},
-                                           SpeedCase{"dynamic_240_slow_frames", 240.f, true, kSlow, false}),
+                                           SpeedCase{"dynamic_240_slow_frames", 240.f, true, kSlow, false},
+                                           SpeedCase{"kinematic_60_dashing", 60.f, false, k60Hz, false, true},
+                                           SpeedCase{"kinematic_240_dashing", 240.f, false, k60Hz, false,
+                                                     true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
