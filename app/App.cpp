@@ -80,6 +80,7 @@ std::string CheckOutput(const char* what, const std::string& path) {
 }  // namespace
 
 bool App::Boot() {
+    engine::Debug::SetVerbose(options_.verbose);  // the process state's reset turns it off
     dataDir_ = AppPaths::DataDir(options_.dataDir);
     const std::string configPath = AppPaths::ConfigPath(options_.configPath);
     if (dataDir_.empty() || configPath.empty()) {
@@ -196,7 +197,6 @@ void App::NoteLobbyReady() {
 }
 
 int App::Run() {
-    engine::Debug::SetVerbose(options_.verbose);
     for (const std::string& why :
          {CheckOutput("report", options_.reportPath), CheckOutput("screenshot", options_.screenshotPath),
           CheckOutput("replay", options_.recordPath)})
@@ -273,6 +273,7 @@ bool App::Restart() {
     levelsBefore_ += game::LevelReport::FinishedLevels();
     framesBefore_ += engine::Time::frameCount;
     secondsBefore_ += engine::Time::unscaledTimeExact;
+    goldSpentBefore_ += game::CosmeticsLedger::GoldSpent();
     finger_.reset();
     headless_.reset();
     engine_.reset();
@@ -307,7 +308,7 @@ bool App::WriteReport() {
     for (const auto& [key, value] : meta.items())
         report_->Set(key, value);
     report_->Set("cosmetics", game::CosmeticsLedger::Report());
-    report_->Set("gold_spent", game::CosmeticsLedger::GoldSpent());
+    report_->Set("gold_spent", goldSpentBefore_ + game::CosmeticsLedger::GoldSpent());
     const platform::HouseAdOptions ads = platform::HouseAdOptions::FromSettings(false);
     report_->Set("ad_lengths", {{"interstitial", ads.interstitialSeconds},
                                 {"rewarded", ads.rewardedSeconds},

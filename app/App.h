@@ -67,6 +67,7 @@ private:
     int levelsBefore_ = 0;        // levels left in earlier starts
     int framesBefore_ = 0;        // frames of earlier starts
     double secondsBefore_ = 0.0;  // simulated seconds of earlier starts
+    int goldSpentBefore_ = 0;     // gold paid in the shop in earlier starts
     int64_t clockStart_ = 0;      // local calendar seconds when the first start began
 };
 

@@ -61,6 +61,13 @@ void Debug::CloseLogFile() {
     File().Close();
 }
 
+void Debug::Reset() {
+    g_enabled = true;
+    g_verbose = false;
+    g_capturing = false;
+    g_captured.clear();
+}
+
 void Debug::StartCapture() {
     g_captured.clear();
     g_capturing = true;

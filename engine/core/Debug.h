@@ -48,6 +48,10 @@ public:
     static bool CapturedContains(std::string_view text);
 
     static void Write(LogType type, std::string_view message);
+
+    // The console switch on, verbose off, no capture running; an open log file stays open (the
+    // app opens it at every start and closes it last).
+    static void Reset();
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/core/Object.h"
 
+#include <algorithm>
 #include <cassert>
+#include <functional>
 
 #include "engine/core/Engine.h"
 
@@ -26,6 +28,10 @@ void ObjectRegistry::Unregister(uint32_t index) {
     s.ptr = nullptr;
     ++s.generation;
     free_.push_back(index);
+}
+
+void ObjectRegistry::Rewind() {
+    std::sort(free_.begin(), free_.end(), std::greater<>());
 }
 
 Object::Object() : slot_(ObjectRegistry::Register(this)) {}

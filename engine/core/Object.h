@@ -25,6 +25,9 @@ public:
     }
     static uint32_t Generation(uint32_t index) { return slots_[index].generation; }
     static size_t LiveCount() { return slots_.size() - free_.size() - 1; }
+    // Hands the free slots out lowest first again, so the next engine numbers its objects as a
+    // fresh process does. Generations are kept: a handle from before still reads as empty.
+    static void Rewind();
 
 private:
     static std::vector<Slot> slots_;

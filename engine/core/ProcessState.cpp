@@ -4,9 +4,13 @@
 
 #include "engine/assets/DataAssets.h"
 #include "engine/assets/Settings.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/net/Application.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/video/VideoPlayer.h"
 
 namespace engine {
@@ -15,10 +19,13 @@ void ResetProcessState() {
     assert(!Engine::HasCurrent() && "reset the process state between engines, not under one");
     DataAssets::Clear();
     Settings::Clear();
-    Application::SetReachabilityOverride(nullptr);
-    Application::SetForcedOffline(false);
+    Application::Reset();
     Time::Reset();
     VideoPlayer::SetDecodeFrames(true);
+    Debug::Reset();
+    RenderSettings::Reset();
+    Random::InitState(Random::kDefaultSeed);
+    ObjectRegistry::Rewind();
 }
 
 }  // namespace engine

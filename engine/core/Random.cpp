@@ -4,7 +4,7 @@
 
 namespace engine {
 namespace {
-std::mt19937_64 g_rng{12345};
+std::mt19937_64 g_rng{Random::kDefaultSeed};
 
 double Unit() {
     return double(g_rng() >> 11) * (1.0 / 9007199254740992.0);

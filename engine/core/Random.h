@@ -11,6 +11,7 @@ namespace engine {
 // The one seedable source of randomness: the same seed and input give the same game.
 class Random {
 public:
+    static constexpr uint64_t kDefaultSeed = 12345;  // a fresh process's
     static void InitState(uint64_t seed);
     // [a, b) for ints; a when b <= a.
     static int Range(int a, int b);

@@ -128,4 +128,16 @@ bool Application::quitRequested() {
     return g_quit;
 }
 
+void Application::Reset() {
+    g_offline = false;
+    g_quit = false;
+    g_override = nullptr;
+    g_openUrl = nullptr;
+    g_cachedAt = -1e9;
+    g_cached = NetworkReachability::NotReachable;
+    persistentDataPath.clear();
+    identifier.clear();
+    isFocused = true;
+}
+
 }  // namespace engine

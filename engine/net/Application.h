@@ -32,6 +32,10 @@ public:
     static void SetOpenUrlHandler(std::function<void(const std::string&)> fn);
     static void Quit();
     static bool quitRequested();
+
+    // Back to a fresh process: online, focused, no quit asked, no handlers, no identity or data
+    // folder (the app sets both at every start), the reachability asked afresh.
+    static void Reset();
 };
 
 }  // namespace engine

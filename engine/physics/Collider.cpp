@@ -5,15 +5,25 @@
 #include <cmath>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
 
-uint64_t Collider::nextBorn_ = 0;
+namespace {
+// Colliders made so far under the engine: each engine numbers its own from zero.
+struct BornCount {
+    uint64_t next = 0;
+};
 
-Collider::Collider(Vector3 center) : center_(center), born_(nextBorn_++) {}
+uint64_t NextBorn() {
+    return Engine::HasCurrent() ? Engine::Current().Owned<BornCount>().next++ : 0;
+}
+}  // namespace
+
+Collider::Collider(Vector3 center) : center_(center), born_(NextBorn()) {}
 
 Collider::~Collider() {
     if (world_) world_->Leave(this);

@@ -23,6 +23,8 @@ class Rigidbody;
 // component can wake on contact). Without a Rigidbody on the object or a parent the collider is static.
 class Collider : public Component {
 public:
+    // Creation order among the engine's colliders (ties between contacts go to the older).
+    uint64_t born() const { return born_; }
     ~Collider() override;
 
     bool isTrigger() const { return isTrigger_; }
@@ -60,7 +62,6 @@ private:
     PhysicsWorld* world_ = nullptr;
     uint32_t serial_ = 0;  // new on every join, so a pair seen again after a leave is a new pair
     uint64_t born_;        // creation order, kept across leaves and joins: breaks ties between contacts
-    static uint64_t nextBorn_;
     Role role_ = Role::None;
     bool dirty_ = false;
     std::unique_ptr<btConvexShape> shape_;

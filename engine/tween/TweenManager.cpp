@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FirstTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -14,27 +15,20 @@ namespace engine {
 
 namespace {
 uint64_t nextSerial = 1;
-// The engine already told that it has no manager. Reset by every new manager, so a later engine
-// that happens to live at the same address is told again.
-const Engine* warnedEngine = nullptr;
 }  // namespace
 
 TweenManager::TweenManager(size_t capacity) {
     tweens_.reserve(capacity);
     slots_.reserve(capacity);
-    warnedEngine = nullptr;
 }
 
 TweenManager::~TweenManager() = default;
 
 TweenManager* TweenManager::Find(bool warn) {
     if (!Engine::HasCurrent()) return nullptr;
-    Engine& engine = Engine::Current();
-    TweenManager* m = engine.Module<TweenManager>();
-    if (!m && warn && warnedEngine != &engine) {
-        warnedEngine = &engine;
+    TweenManager* m = Engine::Current().Module<TweenManager>();
+    if (!m && warn && FirstTime([] {}))
         Debug::LogWarning("Tweens: no TweenManager is installed; tweens are ignored");
-    }
     return m;
 }
 

@@ -13,10 +13,13 @@
 namespace engine {
 namespace {
 
-// Enabled canvases; changed only by enable/disable, read through copies.
+// The engine's enabled canvases; changed only by enable/disable, read through copies.
+struct EnabledCanvases {
+    std::vector<Canvas*> list;
+};
+
 std::vector<Canvas*>& Registry() {
-    static std::vector<Canvas*> list;
-    return list;
+    return Engine::Current().Owned<EnabledCanvases>().list;
 }
 
 // Sibling indices from the scene down to the object, for ordering across hierarchies.
@@ -71,7 +74,7 @@ void Canvas::Register() {
 }
 
 void Canvas::Unregister() {
-    std::erase(Registry(), this);
+    if (Engine::HasCurrent()) std::erase(Registry(), this);
 }
 
 RectTransform* Canvas::rectTransform() const {

@@ -10,7 +10,7 @@ namespace game {
 namespace {
 
 std::mt19937_64& Generator() {
-    static std::mt19937_64 generator{0x5eed'c05e'7ec5ULL};
+    static std::mt19937_64 generator{CosmeticRandom::kDefaultSeed};
     return generator;
 }
 

@@ -14,6 +14,7 @@ public:
     static int Range(int a, int b);
     // [a, b] for floats.
     static float Range(float a, float b);
+    static constexpr uint64_t kDefaultSeed = 0x5eed'c05e'7ec5ULL;  // a fresh process's
     static void InitState(uint64_t seed);
     // A short hash of the generator's state (replays compare it).
     static std::string StateHash();

@@ -14,9 +14,10 @@ namespace game {
 inline engine::Material* MaterialSlot(const engine::Component& owner, int slot) {
     engine::Renderer* renderer = owner.GetComponent<engine::Renderer>();
     if (!renderer || slot != 0) {
-        static thread_local const engine::Component* warned = nullptr;
-        if (warned != &owner) {
-            warned = &owner;
+        // A handle, so a later component at the same address is told again.
+        static thread_local engine::Handle<engine::Component> warned;
+        if (warned.Get() != &owner) {
+            warned = const_cast<engine::Component*>(&owner);
             engine::Debug::LogWarning(
                 fmt::format("{}: no material in slot {} of its renderer", owner.name(), slot));
         }

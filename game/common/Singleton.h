@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "game/common/Resources.h"
 #include "game/common/SingletonAttribute.h"
+#include "game/common/SingletonRegistry.h"
 #include "game/common/TypeName.h"
 
 namespace game {
@@ -62,6 +63,8 @@ private:
     }
 
     static void SetInstance(T* value) {
+        static const bool registered = (SingletonRegistry::Add([] { SetInstance(nullptr); }), true);
+        (void)registered;
         _instance = value;
         _instantiated = value != nullptr;
     }

@@ -1,13 +1,13 @@
 #include "game/services/SdkManager.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "game/services/IAdsManager.h"
 
 namespace game {
 
 SdkManager* SdkManager::Instance() {
-    static SdkManager instance;
-    return &instance;
+    return &engine::Engine::Current().Owned<SdkManager>();
 }
 
 void SdkManager::RegisterService(ServiceType serviceType, IZkService* service) {

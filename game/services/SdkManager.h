@@ -7,11 +7,12 @@ namespace game {
 class IAdsManager;
 class IZkService;
 
-// The process-wide service registry: at most one service per kind, the first registration wins.
-// It does not own the services.
+// The engine's service registry: at most one service per kind, the first registration wins.
+// It does not own the services; a new engine starts with none.
 class SdkManager {
 public:
     static SdkManager* Instance();
+    SdkManager() = default;  // made by the engine, once
 
     IAdsManager* AdsManager() const { return adsManager_; }
     IZkService* MoreGamesManager() const { return moreGamesManager_; }
@@ -24,8 +25,6 @@ public:
     void UnregisterService(ServiceType serviceType, IZkService* service);
 
 private:
-    SdkManager() = default;
-
     IAdsManager* adsManager_ = nullptr;
     IZkService* moreGamesManager_ = nullptr;
     IZkService* bubbleAdManager_ = nullptr;

@@ -4,8 +4,8 @@
 
 namespace game {
 
-// What the player did with cosmetics in this process, for the command line's report: the gold
-// paid in the character shop, and the owned and equipped items read from the store.
+// What the player did with cosmetics since the last reset of the process state, for the command
+// line's report: the gold paid in the character shop, and the owned and equipped items read from the store.
 class CosmeticsLedger {
 public:
     static void AddGoldSpent(int gold);
