@@ -3,6 +3,7 @@
 #include "engine/assets/DataAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/content/ContentKit.h"
 #include "game/content/FinishBuilder.h"
 #include "game/content/KeyPickupBuilder.h"
@@ -41,9 +42,15 @@ void BuildLevelScene(engine::Scene& /*scene*/, const DataLevelScene& level) {
     const int players = level.players == 2 ? 2 : 1;
     engine::GameObject* track = content::Node("Track", nullptr);
     const float width = TrackLayout::HalfWidth(players) * 2.f;
-    content::Part("StartGround", engine::PrimitiveType::Cube, track->transform(),
-                  {0.f, -0.5f, TrackLayout::kFirstSectionZ * 0.5f - 10.f},
-                  {width, 1.f, TrackLayout::kFirstSectionZ + 20.f}, content::Hex("#E8E2D0"));
+    const float startLength = TrackLayout::kFirstSectionZ + 20.f;
+    engine::GameObject* start =
+        content::Part("StartGround", engine::PrimitiveType::Cube, track->transform(),
+                      {0.f, -0.5f, TrackLayout::kFirstSectionZ * 0.5f - 10.f}, {width, 1.f, startLength},
+                      engine::Color::white(), "start_ground");
+    // Tiles of the start ground's own size whatever the track's width: one texture repeat
+    // (two tiles) every four units.
+    if (engine::MeshRenderer* renderer = content::RendererOf(start))
+        renderer->material()->mainTextureScale = {width / 4.f, startLength / 4.f};
     if (level.key)
         content::BuildKeyPickup(track->transform(), {TrackLayout::StartX(players), 1.f, TrackLayout::kKeyZ});
     const float limit = TrackLayout::Limit(players);

@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/run/CameraController.h"
+#include "game/run/KeyPickup.h"
 #include "game/run/MorphletMover.h"
 #include "game/run/TrapAbility.h"
 
@@ -97,6 +98,25 @@ TEST_P(PadSightScenarioTest, PadsAndTheirFormsReadWhenTheChoiceIsMade) {
         ASSERT_TRUE(TickUntil([&] { return RunnerPosition().z > beyond || Level().isEndGame; }, 20.f));
         ASSERT_FALSE(Level().isEndGame);
     }
+}
+
+// The level's key, as the run starts: upright (taller than wide) and as large as a pad.
+class KeySightScenarioTest : public RunScenario {};
+
+TEST_F(KeySightScenarioTest, TheKeyStandsUprightAndReadsAsTheRunStarts) {
+    StoreLevel(3);  // a level with a key
+    SpendTodaysSpins();
+    BootGame();
+    PressPlay();
+    const engine::Camera* camera = Manager().MainCamera()->Camera();
+    ASSERT_NE(camera, nullptr);
+    game::KeyPickup* key = game::KeyPickup::Active();
+    ASSERT_NE(key, nullptr);
+    const engine::Transform* model = key->transform()->Find("Model");
+    ASSERT_NE(model, nullptr);
+    const ScreenBox box = BoxOf(*model->gameObject(), *camera);
+    EXPECT_GE(box.maxY - box.minY, kReadable);
+    EXPECT_GT(box.maxY - box.minY, box.maxX - box.minX);
 }
 
 // The first level, and one far enough on for the runner to have sped up.
