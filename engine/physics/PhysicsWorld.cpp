@@ -689,17 +689,17 @@ void PhysicsWorld::PrepareSweeps() {
     teleported_.clear();
 }
 
+void PhysicsWorld::ApplyPendingForce(Rigidbody* rb) {
+    if (rb->pendingDeltaV_ == Vector3::zero()) return;
+    rb->body_->setLinearVelocity(rb->body_->getLinearVelocity() + ToBt(rb->pendingDeltaV_));
+    rb->body_->activate(true);
+    rb->pendingDeltaV_ = Vector3::zero();
+}
+
+// Bodies in Bullet's world; the ones stepped outside it get theirs as they are stepped.
 void PhysicsWorld::ApplyPendingForces() {
-    auto apply = [](Rigidbody* rb) {
-        if (rb->pendingDeltaV_ == Vector3::zero()) return;
-        rb->body_->setLinearVelocity(rb->body_->getLinearVelocity() + ToBt(rb->pendingDeltaV_));
-        rb->body_->activate(true);
-        rb->pendingDeltaV_ = Vector3::zero();
-    };
     for (BodyEntry& e : bodies_)
-        apply(e.body);
-    for (BallisticEntry& e : ballistic_)
-        apply(e.body);
+        ApplyPendingForce(e.body);
 }
 
 // One step of what Bullet's world does to a body that touches nothing (damping, gravity through the
@@ -707,6 +707,7 @@ void PhysicsWorld::ApplyPendingForces() {
 // the continuous sweeps and the islands, for which such a body has no use.
 void PhysicsWorld::StepBallistic(float dt) {
     for (BallisticEntry& e : ballistic_) {
+        ApplyPendingForce(e.body);
         btRigidBody* b = e.body->body_.get();
         // A body alone is its own island: one that wanted to sleep since the last step sleeps now.
         if (b->getActivationState() == WANTS_DEACTIVATION) b->setActivationState(ISLAND_SLEEPING);
@@ -731,6 +732,18 @@ void PhysicsWorld::StepBallistic(float dt) {
                 b->predictIntegratedTransform(dt, next);
                 b->proceedToTransform(next);
             }
+        }
+        const int state = b->getActivationState();
+        const btScalar linear = b->getLinearSleepingThreshold(), angular = b->getAngularSleepingThreshold();
+        if (state != ISLAND_SLEEPING && state != DISABLE_DEACTIVATION &&
+            !(b->getLinearVelocity().length2() < linear * linear &&
+              b->getAngularVelocity().length2() < angular * angular)) {
+            // Moving, as a fragment in flight is: Bullet's deactivation restarts its clock and, through
+            // state 0, leaves it active (its deactivation time at zero, it does not want to sleep).
+            // Only what changes is set.
+            b->setDeactivationTime(0);
+            if (state != ACTIVE_TAG && state != DISABLE_SIMULATION) b->setActivationState(ACTIVE_TAG);
+            continue;
         }
         b->updateDeactivation(dt);
         if (b->wantsSleeping()) {

@@ -138,6 +138,7 @@ private:
     // The step.
     void SyncTransforms();
     void PrepareSweeps();
+    static void ApplyPendingForce(Rigidbody* rb);
     void ApplyPendingForces();
     void StepBallistic(float dt);
     void WriteBackBodies();
