@@ -8,8 +8,9 @@
 // rasterising (glFinish).
 // Counters: p50_ms, p99_ms and max_ms of the frames; cpu_ms (all threads' CPU time per frame,
 // steadier than wall time on a busy machine); meshes drawn and culled, draw calls; off_screen,
-// timed frames not on the screen meant (0 expected). Goal: p99 ≤ 16.7 ms at 540 × 960 on two cores
-// (taskset -c 0,1, LP_NUM_THREADS=2).
+// timed frames not on the screen meant (0 expected); scene_w, the width the 3D scene is drawn at
+// (software GL draws it at 540 × 960 on larger windows and scales it up). Goal: p99 ≤ 16.7 ms at 540 × 960 on
+// two cores (taskset -c 0,1, LP_NUM_THREADS=2).
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 #include <time.h>
@@ -125,6 +126,7 @@ void TimeFrames(benchmark::State& state, const std::string& dataDir, Screen scre
     state.counters["culled"] = stats.scene.meshesSkipped;
     state.counters["draw_calls"] = stats.scene.drawCalls + stats.ui.drawCalls;
     state.counters["off_screen"] = offScreen;
+    state.counters["scene_w"] = session.renderer().sceneWidth();
 }
 
 void TimeScreen(benchmark::State& state, Screen screen) {

@@ -63,14 +63,14 @@ bool GlRenderer::ScreenTint(const engine::UiDrawList& ui, size_t at, int width, 
 
 GlRenderer::~GlRenderer() = default;
 
-bool GlRenderer::Init(bool gles, Antialiasing antialiasing) {
+bool GlRenderer::Init(bool gles, Antialiasing antialiasing, int maxScenePixels) {
     textures_.Init();
     if (!text_.Init()) engine::Debug::LogWarning("renderer: no text rendering; texts are not drawn");
     if (!scene_.Init(gles, &textures_, &text_) || !ui_.Init(gles, &textures_, &text_)) {
         engine::Debug::LogError("renderer: shaders did not build");
         return false;
     }
-    target_.Init(gles, antialiasing);
+    target_.Init(gles, antialiasing, maxScenePixels);
     scene_.SetPoseLookup([this](uint32_t id) { return animate_ ? poses_.Lookup(id) : nullptr; });
     ready_ = true;
     return true;
@@ -84,8 +84,7 @@ void GlRenderer::SetViewport(int width, int height) {
 void GlRenderer::Render(const engine::DrawList& list) {
     if (!ready_ || width_ <= 0 || height_ <= 0) return;
     fences_.WaitForSlot();
-    target_.Begin(width_, height_);
-    glViewport(0, 0, width_, height_);
+    target_.Begin(width_, height_);  // and the viewport: the scene's size
     engine::Color bg = list.camera.valid ? list.camera.background : engine::Color::black();
     glClearColor(bg.r, bg.g, bg.b, 1.f);
     glDepthMask(GL_TRUE);
@@ -94,7 +93,7 @@ void GlRenderer::Render(const engine::DrawList& list) {
     stats_.ui = {};
     const size_t backdrop = list.ui ? BackdropItems(*list.ui) : 0;
     if (backdrop > 0) {
-        ui_.DrawBackdrop(*list.ui, width_, height_, backdrop);
+        ui_.DrawBackdrop(*list.ui, width_, height_, backdrop, float(target_.sceneWidth()) / float(width_));
         AddUiStats();
     }
     scene_.Draw(list);
@@ -107,6 +106,7 @@ void GlRenderer::Render(const engine::DrawList& list) {
         ScreenTint(*list.ui, backdrop, width_, height_, &tint))
         ++uiFirst;
     target_.Resolve(tint);
+    glViewport(0, 0, width_, height_);
     if (list.ui) {
         ui_.Draw(*list.ui, width_, height_, uiFirst);
         AddUiStats();

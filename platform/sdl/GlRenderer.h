@@ -30,8 +30,9 @@ public:
     GlRenderer() = default;
     ~GlRenderer() override;
 
-    // `antialiasing` smooths the scene's edges (the UI is drawn sharp over it).
-    bool Init(bool gles, Antialiasing antialiasing = Antialiasing::Off);
+    // `antialiasing` smooths the scene's edges (the UI is drawn sharp over it). Windows with
+    // more than `maxScenePixels` (0: no limit) get the scene drawn at that many, scaled up.
+    bool Init(bool gles, Antialiasing antialiasing = Antialiasing::Off, int maxScenePixels = 0);
     void SetViewport(int width, int height);
     void Render(const engine::DrawList& list) override;
     void Prepare(const engine::Texture2D& texture) override;
@@ -43,6 +44,10 @@ public:
     const RendererStats& stats() const { return stats_; }
     int frames() const { return frames_; }
     Antialiasing antialiasing() const { return target_.mode(); }
+    void SetMaxScenePixels(int pixels) { target_.SetMaxScenePixels(pixels); }
+    // The size the scene was drawn at in the last frame (the window's, unless scaled up).
+    int sceneWidth() const { return target_.sceneWidth(); }
+    int sceneHeight() const { return target_.sceneHeight(); }
     GlTextCache& textCache() { return text_; }
     GlTextureCache& textureCache() { return textures_; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "engine/core/Debug.h"
 #include "platform/sdl/GlShaders.h"
@@ -12,7 +13,32 @@ namespace {
 
 constexpr int kSamples = 4;
 
+// A colour texture the scene (or the edge filter) draws into and the next pass reads: texel by
+// texel, or filtered when the scene is scaled up by a ratio that is no whole number.
+GLuint ColourTexture(int width, int height) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return texture;
+}
+
 }  // namespace
+
+void GlSceneTarget::SceneSize(int width, int height, int maxPixels, int* sceneWidth, int* sceneHeight) {
+    *sceneWidth = width;
+    *sceneHeight = height;
+    const double pixels = double(width) * double(height);
+    if (maxPixels <= 0 || pixels <= double(maxPixels)) return;
+    const double scale = std::sqrt(double(maxPixels) / pixels);
+    *sceneWidth = std::max(1, int(double(width) * scale));
+    *sceneHeight = std::max(1, int(double(height) * scale));
+}
 
 Antialiasing ParseAntialiasing(const std::string& text, Antialiasing fallback, bool* known) {
     std::string t = text;
@@ -48,8 +74,9 @@ GlSceneTarget::~GlSceneTarget() {
     if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
 }
 
-bool GlSceneTarget::Init(bool gles, Antialiasing mode) {
+bool GlSceneTarget::Init(bool gles, Antialiasing mode, int maxScenePixels) {
     mode_ = mode;
+    maxScenePixels_ = maxScenePixels;
     // GL 3.3 core has no invalidation without the extension; ES 3.0 always has it.
     canInvalidate_ = gles || epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_invalidate_subdata");
     if (mode_ == Antialiasing::Msaa4) {
@@ -66,6 +93,13 @@ bool GlSceneTarget::Init(bool gles, Antialiasing mode) {
         glGetError();  // a window without a back buffer (tests) answers with an error: keep the guess
         windowHasAlpha_ = alphaBits > 0;
     }
+    canScale_ = upscale_[0].Build("upscale", shaders::kFxaaVertex, shaders::kUpscaleFragment, gles) &&
+                upscale_[1].Build("upscale-whole", shaders::kFxaaVertex, shaders::kUpscaleFragment, gles,
+                                  "#define WHOLE_RATIO 1\n");
+    if (!canScale_ && maxScenePixels_ > 0)
+        engine::Debug::LogWarning(
+            "renderer: the scaling pass did not build; the scene is drawn at full size");
+    if (!emptyVao_) glGenVertexArrays(1, &emptyVao_);
     if (mode_ == Antialiasing::Fxaa) {
         if (!fxaa_.Build("fxaa", shaders::kFxaaVertex, shaders::kFxaaFragment, gles)) {
             engine::Debug::LogWarning("renderer: the FXAA filter did not build; edges are not smoothed");
@@ -73,13 +107,12 @@ bool GlSceneTarget::Init(bool gles, Antialiasing mode) {
         } else {
             fxaaScene_ = fxaa_.Uniform("uScene");
             fxaaTint_ = fxaa_.Uniform("uTint");
-            glGenVertexArrays(1, &emptyVao_);
         }
     }
     return true;
 }
 
-bool GlSceneTarget::Allocate(int width, int height) {
+bool GlSceneTarget::Allocate(int width, int height, bool filtered) {
     Release();
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
@@ -95,20 +128,20 @@ bool GlSceneTarget::Allocate(int width, int height) {
         glBindRenderbuffer(GL_RENDERBUFFER, depth_);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, GL_DEPTH_COMPONENT24, width, height);
     } else {
-        glGenTextures(1, &color_);
-        glBindTexture(GL_TEXTURE_2D, color_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glBindTexture(GL_TEXTURE_2D, 0);
+        color_ = ColourTexture(width, height);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
     }
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
     glBindRenderbuffer(GL_RENDERBUFFER, 0);
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete && filtered) {
+        filtered_ = ColourTexture(width, height);
+        glGenFramebuffers(1, &filteredFramebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, filteredFramebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, filtered_, 0);
+        complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) {
         Release();
@@ -129,21 +162,48 @@ void GlSceneTarget::Release() {
         else
             glDeleteTextures(1, &color_);
     }
-    framebuffer_ = color_ = depth_ = 0;
+    if (filteredFramebuffer_) glDeleteFramebuffers(1, &filteredFramebuffer_);
+    if (filtered_) glDeleteTextures(1, &filtered_);
+    framebuffer_ = color_ = depth_ = filteredFramebuffer_ = filtered_ = 0;
     width_ = height_ = 0;
 }
 
 void GlSceneTarget::Begin(int width, int height) {
     bound_ = false;
-    if (mode_ == Antialiasing::Off) return;
-    if ((width != width_ || height != height_) && !Allocate(width, height)) {
-        engine::Debug::LogWarning(std::string("renderer: no framebuffer for ") + AntialiasingName(mode_) +
-                                  "; edges are not smoothed");
-        mode_ = Antialiasing::Off;
-        return;
+    windowWidth_ = width;
+    windowHeight_ = height;
+    const bool canScale = canScale_ && mode_ != Antialiasing::Msaa4;
+    SceneSize(width, height, canScale ? maxScenePixels_ : 0, &sceneWidth_, &sceneHeight_);
+    const bool filtered = mode_ == Antialiasing::Fxaa && Scaled();
+    if (mode_ != Antialiasing::Off || Scaled()) {
+        const bool fits = sceneWidth_ == width_ && sceneHeight_ == height_ && filtered == (filtered_ != 0);
+        if (fits || Allocate(sceneWidth_, sceneHeight_, filtered)) {
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+            bound_ = true;
+        } else {
+            engine::Debug::LogWarning(std::string("renderer: no framebuffer for ") + AntialiasingName(mode_) +
+                                      (Scaled() ? " at a smaller size" : "") +
+                                      "; the scene is drawn straight into the window");
+            mode_ = Antialiasing::Off;
+            maxScenePixels_ = 0;
+            sceneWidth_ = width;
+            sceneHeight_ = height;
+        }
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    bound_ = true;
+    glViewport(0, 0, sceneWidth_, sceneHeight_);
+}
+
+void GlSceneTarget::Upscale(GLuint from) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowWidth_, windowHeight_);
+    const bool whole = windowWidth_ % width_ == 0 && windowHeight_ % height_ == 0 &&
+                       windowWidth_ / width_ == windowHeight_ / height_;
+    const GlShader& program = upscale_[whole ? 1 : 0];
+    program.Use();
+    glUniform1i(program.Uniform("uScene"), 0);
+    glUniform2f(program.Uniform("uWindow"), float(windowWidth_), float(windowHeight_));
+    glBindTexture(GL_TEXTURE_2D, from);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 void GlSceneTarget::Resolve(engine::Color tint) {
@@ -172,19 +232,24 @@ void GlSceneTarget::Resolve(engine::Color tint) {
         return;
     }
     if (canInvalidate_) glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &depth);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    fxaa_.Use();
-    glUniform1i(fxaaScene_, 0);
-    glUniform4f(fxaaTint_, tint.r, tint.g, tint.b, std::clamp(tint.a, 0.f, 1.f));
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, color_);
     glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    if (mode_ == Antialiasing::Fxaa) {
+        glBindFramebuffer(GL_FRAMEBUFFER, Scaled() ? filteredFramebuffer_ : 0);
+        fxaa_.Use();
+        glUniform1i(fxaaScene_, 0);
+        glUniform4f(fxaaTint_, tint.r, tint.g, tint.b, std::clamp(tint.a, 0.f, 1.f));
+        glBindTexture(GL_TEXTURE_2D, color_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+    if (Scaled()) Upscale(mode_ == Antialiasing::Fxaa ? filtered_ : color_);
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowWidth_, windowHeight_);
 }
 
 }  // namespace platform

@@ -212,4 +212,21 @@ void main() {
 }
 )";
 
+// The finished scene, drawn smaller than the window, scaled up to fill it. At a whole-number
+// ratio each scene pixel is repeated (one unfiltered fetch, the cheapest a pixel gets on
+// software GL); at any other, filtered so that rows and columns do not come out uneven.
+inline constexpr const char* kUpscaleFragment = R"(
+uniform sampler2D uScene;
+uniform vec2 uWindow;
+out vec4 fragColor;
+void main() {
+#ifdef WHOLE_RATIO
+    ivec2 p = ivec2(gl_FragCoord.xy * vec2(textureSize(uScene, 0)) / uWindow);
+    fragColor = vec4(texelFetch(uScene, p, 0).rgb, 1.0);
+#else
+    fragColor = vec4(texture(uScene, gl_FragCoord.xy / uWindow).rgb, 1.0);
+#endif
+}
+)";
+
 }  // namespace platform::shaders

@@ -352,15 +352,16 @@ void GlUiPass::AddText(const engine::UiText& t) {
 }
 
 void GlUiPass::Draw(const engine::UiDrawList& list, int screenWidth, int screenHeight, size_t first) {
-    DrawItems(list, screenWidth, screenHeight, first, list.order.size(), false);
+    DrawItems(list, screenWidth, screenHeight, first, list.order.size(), false, 1.f);
 }
 
-void GlUiPass::DrawBackdrop(const engine::UiDrawList& list, int screenWidth, int screenHeight, size_t count) {
-    DrawItems(list, screenWidth, screenHeight, 0, count, true);
+void GlUiPass::DrawBackdrop(const engine::UiDrawList& list, int screenWidth, int screenHeight, size_t count,
+                            float pixelScale) {
+    DrawItems(list, screenWidth, screenHeight, 0, count, true, pixelScale);
 }
 
 void GlUiPass::DrawItems(const engine::UiDrawList& list, int screenWidth, int screenHeight, size_t first,
-                         size_t last, bool backdrop) {
+                         size_t last, bool backdrop, float pixelScale) {
     stats_ = {};
     if (!ready_ || screenWidth <= 0 || screenHeight <= 0) return;
     vertices_.clear();
@@ -403,9 +404,11 @@ void GlUiPass::DrawItems(const engine::UiDrawList& list, int screenWidth, int sc
     for (const Run& run : runs_) {
         if (run.clipped) {
             glEnable(GL_SCISSOR_TEST);
-            glScissor(GLint(std::floor(run.clip.x)), GLint(std::floor(run.clip.y)),
-                      GLsizei(std::max(0.f, std::ceil(run.clip.width))),
-                      GLsizei(std::max(0.f, std::ceil(run.clip.height))));
+            const engine::Rect c{run.clip.x * pixelScale, run.clip.y * pixelScale,
+                                 run.clip.width * pixelScale, run.clip.height * pixelScale};
+            glScissor(GLint(std::floor(c.x)), GLint(std::floor(c.y)),
+                      GLsizei(std::max(0.f, std::ceil(c.width))),
+                      GLsizei(std::max(0.f, std::ceil(c.height))));
         } else {
             glDisable(GL_SCISSOR_TEST);
         }

@@ -37,8 +37,10 @@ public:
     // A screen-aligned picture whose rows are each one colour (a sky gradient) is drawn as a few
     // colour bands: no texture lookups, no blending when it is opaque and no depth test, which
     // is what a full-screen picture costs software GL. (Drawn after the opaque scenery at the
-    // far plane, depth-tested, it cost several times more there.)
-    void DrawBackdrop(const engine::UiDrawList& list, int screenWidth, int screenHeight, size_t count);
+    // far plane, depth-tested, it cost several times more there.) `pixelScale`: framebuffer
+    // pixels per screen pixel, below 1 when the scene is drawn smaller than the window.
+    void DrawBackdrop(const engine::UiDrawList& list, int screenWidth, int screenHeight, size_t count,
+                      float pixelScale = 1.f);
     const UiPassStats& stats() const { return stats_; }
 
     // How much smaller a pressed widget is drawn, about its centre.
@@ -59,7 +61,7 @@ private:
     };
 
     void DrawItems(const engine::UiDrawList& list, int screenWidth, int screenHeight, size_t first,
-                   size_t last, bool backdrop);
+                   size_t last, bool backdrop, float pixelScale);
     void AddQuad(const engine::UiQuad& q);
     // False when `q` is not a screen-aligned gradient; then it is drawn as a plain quad.
     bool AddGradient(const engine::UiQuad& q);

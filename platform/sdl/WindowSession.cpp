@@ -34,6 +34,12 @@ Antialiasing ConfiguredAntialiasing(const std::string& glDescription) {
     return mode;
 }
 
+// A rasteriser on the CPU pays for every pixel: on a window larger than the game's own portrait
+// size, the scene is drawn at that many pixels and scaled up (the UI stays at the window's).
+int MaxScenePixels(const std::string& glDescription) {
+    return SoftwareRasteriser(glDescription) ? 540 * 960 : 0;
+}
+
 }  // namespace
 
 WindowSession::WindowSession(engine::Engine& engine) : engine_(engine) {}
@@ -46,7 +52,8 @@ bool WindowSession::Open(const SessionOptions& options) {
     Close();
     if (!window_.Open(options.window)) return false;
     renderer_ = std::make_unique<GlRenderer>();
-    if (!renderer_->Init(window_.isGles(), ConfiguredAntialiasing(window_.glDescription()))) {
+    if (!renderer_->Init(window_.isGles(), ConfiguredAntialiasing(window_.glDescription()),
+                         MaxScenePixels(window_.glDescription()))) {
         renderer_.reset();
         window_.Close();
         return false;

@@ -144,6 +144,50 @@ TEST_F(SceneEdgesTest, TheUiOverTheSceneStaysSharp) {
     }
 }
 
+// A window with more pixels than the scene may have: the scene is drawn at a quarter of them
+// and scaled up to fill the window, the UI over it drawn at the window's own size.
+TEST_F(SceneEdgesTest, ASceneDrawnSmallerFillsTheWindowUnderASharpUi) {
+    BuildTiltedSquare();
+    GameObject* canvas = CreateCanvas("Canvas");
+    auto* panel = MakeWidget<Image>(canvas, {0.f, -700.f}, {400.f, 200.f});
+    panel->color = Color::white();
+    const Color face = FaceColour();
+    // How wide the face is along the frame's middle row.
+    auto faceWidth = [&](const platform::FrameImage& image) {
+        int n = 0;
+        for (int x = 0; x < kWidth; ++x)
+            n += Distance255(image.At(x, kHeight / 2), face) <= 12.f;
+        return n;
+    };
+    const int fullWidth = faceWidth(Frame(2));
+    ASSERT_GT(fullWidth, 40);
+    for (const char* setting : {"off", "fxaa"}) {
+        SCOPED_TRACE(setting);
+        Reopen(setting);
+        session.renderer().SetMaxScenePixels(kWidth * kHeight / 4);
+        const platform::FrameImage image = Frame(2);
+        ASSERT_FALSE(image.empty());
+        EXPECT_EQ(session.renderer().sceneWidth(), kWidth / 2);
+        EXPECT_EQ(session.renderer().sceneHeight(), kHeight / 2);
+        EXPECT_LE(Distance255(image.At(kWidth / 2, kHeight / 2), face), 2.f);
+        for (auto [x, y] : {std::pair{2, 2}, std::pair{kWidth - 3, kHeight - 3}, std::pair{kWidth - 3, 2}})
+            EXPECT_LE(Distance255(image.At(x, y), kSky), 2.f) << x << "," << y;
+        // As wide as at full size, give or take a smoothed edge pixel each side, doubled.
+        EXPECT_NEAR(faceWidth(image), fullWidth, 8);
+        // Repeating pixels keeps hard edges hard; the filter's in-between colours come through.
+        if (std::string(setting) == "off")
+            EXPECT_EQ(Blends(image, face), 0);
+        else
+            EXPECT_GT(Blends(image, face), 300);
+        // The panel's border is sharp at the window's pixels: white one side, sky the other.
+        const int row = Row(kHeight / 2.f - 350.f);
+        for (int x : {kWidth / 2 - 100 - 1, kWidth / 2 + 100})
+            EXPECT_LE(Distance255(image.At(x, row), kSky), 2.f) << x;
+        for (int x : {kWidth / 2 - 100, kWidth / 2 + 100 - 1})
+            EXPECT_LE(Distance255(image.At(x, row), Color::white()), 2.f) << x;
+    }
+}
+
 TEST_F(SceneEdgesTest, GradientBackdropLooksAsItsPictureDoes) {
     const auto sky = Gradient(8, 64);
     MakeCamera({0.f, 0.f, -10.f}, {0.f, 0.f, 0.f}, Color::black());
