@@ -198,12 +198,15 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const engine::AudioClip& clip, float pitch) 
         engine::Debug::LogWarning("audio: cannot convert clip " + clip.name() + ": " + SDL_GetError());
         return nullptr;
     }
+    // The conversion needed room for its worst case (several times the result): keep only the
+    // result, or every kept clip would hold that room too.
     out->pcm.resize(size_t(cvt.needed ? cvt.len_cvt : inBytes));
+    out->pcm.shrink_to_fit();
     out->chunk = Mix_QuickLoad_RAW(out->pcm.data(), Uint32(out->pcm.size()));
     if (!out->chunk) return nullptr;
     Mix_Chunk* chunk = out->chunk;
     out->lastUsed = ++chunkUses_;
-    chunkBytes_ += out->pcm.size();
+    chunkBytes_ += out->pcm.capacity();  // what it holds
     chunks_.emplace(key, std::move(out));
     TrimChunks(chunk);
     return chunk;
@@ -224,7 +227,7 @@ void SdlAudioDevice::TrimChunks(const Mix_Chunk* keep) {
             if (oldest == chunks_.end() || it->second->lastUsed < oldest->second->lastUsed) oldest = it;
         }
         if (oldest == chunks_.end()) return;  // all of it is playing: over budget until something ends
-        chunkBytes_ -= oldest->second->pcm.size();
+        chunkBytes_ -= oldest->second->pcm.capacity();
         Mix_FreeChunk(oldest->second->chunk);
         chunks_.erase(oldest);
     }

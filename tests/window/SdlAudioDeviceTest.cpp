@@ -135,6 +135,10 @@ TEST_F(SdlAudioDeviceTest, ConvertedClipsStayWithinTheirBudgetWithoutStoppingWha
     auto* bg = GameObject::Create("Music")->AddComponent<AudioSource>(music);
     bg->SetLoop(true);
     bg->Play();
+    // A conversion holds its result (10 s of float stereo at 44.1 kHz), not the worst-case room
+    // it was made in.
+    EXPECT_EQ(device.convertedClipCount(), 1);
+    EXPECT_LE(device.convertedBytes(), size_t(10.f * 44100.f * 2.f * sizeof(float) * 1.02f));
     std::vector<AudioClipPtr> tunes;
     auto* player = GameObject::Create("Tunes")->AddComponent<AudioSource>();
     for (int i = 0; i < 12; ++i) {
