@@ -20,7 +20,7 @@
 #include "game/common/PrefabStorage.h"
 #include "game/common/TimeScale.h"
 #include "game/flow/Constants.h"
-#include "game/flow/LevelReport.h"
+#include "game/flow/GameEvents.h"
 #include "game/flow/PlayerDataManager.h"
 #include "game/run/CameraController.h"
 #include "game/run/GameController.h"
@@ -199,7 +199,7 @@ engine::Coroutine GameManager::WaitThenEndgame(LevelResult result) {
 }
 
 void GameManager::Revive() {
-    LevelReport::CountRevive();
+    GameEvents::Raise(game_event::RunnerRevived{});
     gameStateController_->ChangeState(GameState::REVIVE);
 }
 
@@ -232,7 +232,7 @@ void GameManager::SetJoystickEnabled(bool enabled) {
 void GameManager::ShowBannerAds() {
     game::PlayerDataManager* store = PlayerDataManager();
     if (store && store->IsNoAds()) return;
-    LevelReport::CountBanner();
+    GameEvents::Raise(game_event::BannerShown{});
     if (AdManager::Instance) AdManager::Instance->ShowBanner(1);
 }
 

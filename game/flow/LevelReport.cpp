@@ -7,11 +7,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/data/GameConfig.h"
+#include "game/flow/GameEvents.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/PlayerDataManager.h"
 #include "game/run/GameController.h"
 #include "game/run/MorphletController.h"
 #include "game/run/MorphletLooter.h"
+#include "game/ui/CosmeticsLedger.h"
 
 namespace game {
 namespace {
@@ -63,9 +65,7 @@ LevelReportEntry* Latest() {
     return Table().empty() ? nullptr : &Table().back();
 }
 
-}  // namespace
-
-void LevelReport::BeginLevel(GameController* level) {
+void BeginLevel(GameController* level) {
     if (!level) return;
     // Every level still open was left: it ends as it stood at its last death.
     for (const OpenLevel& o : Open()) {
@@ -85,26 +85,18 @@ void LevelReport::BeginLevel(GameController* level) {
     Open().push_back({level, Table().size() - 1, engine::Time::unscaledTimeExact, engine::Time::frameCount});
 }
 
-void LevelReport::CountDeath(const GameController* level, std::string_view trap) {
+void CountDeath(const game_event::RunnerDied& died) {
     OpenLevel* open = nullptr;
-    if (LevelReportEntry* entry = Find(level, &open)) {
+    if (LevelReportEntry* entry = Find(died.level, &open)) {
         ++entry->deaths;
-        ++entry->death_traps[std::string(trap)];
+        ++entry->death_traps[std::string(TypeTrapName(died.trap))];
         if (entry->players == 2) entry->race = "runner_died";
         entry->result = "lose";  // unless a revive leads to a win
-        Snapshot(*entry, *open, *level);
+        Snapshot(*entry, *open, *died.level);
     }
 }
 
-void LevelReport::ReachFinish(const GameController* level) {
-    if (LevelReportEntry* entry = Find(level)) entry->reached_finish = true;
-}
-
-void LevelReport::RecordForce(const GameController* level, float force) {
-    if (LevelReportEntry* entry = Find(level)) entry->force = force;
-}
-
-void LevelReport::EndLevel(const GameController* level) {
+void EndLevel(const GameController* level) {
     OpenLevel* open = nullptr;
     LevelReportEntry* entry = Find(level, &open);
     if (!entry) return;
@@ -113,47 +105,69 @@ void LevelReport::EndLevel(const GameController* level) {
     Snapshot(*entry, *open, *level);
 }
 
-void LevelReport::CountRevive() {
-    if (LevelReportEntry* e = Latest()) ++e->revives;
-}
-
-void LevelReport::CountAd(bool rewarded) {
-    if (LevelReportEntry* e = Latest()) ++(rewarded ? e->ads_rewarded : e->ads_interstitial);
-}
-
-void LevelReport::CountInterstitial(const std::string& placement) {
-    if (LevelReportEntry* e = Latest()) ++e->interstitials[placement.empty() ? "none" : placement];
-}
-
-void LevelReport::RecordRaceFinish(const GameController* level, bool runnerFirst, double marginSeconds) {
-    LevelReportEntry* entry = Find(level);
-    if (!entry || (!entry->race.empty() && entry->race != "runner_died")) return;
-    entry->race = runnerFirst ? "runner_first" : "bot_first";
-    entry->race_margin = std::round(marginSeconds * 1e3) / 1e3;
-}
-
-void LevelReport::NoteWinGold(int gold) {
-    if (LevelReportEntry* e = Latest()) e->win_gold = gold;
-}
-
-void LevelReport::CountGold(int amount, std::string_view tag) {
-    LevelReportEntry* e = Latest();
-    if (!e || amount == 0) return;
-    if (amount > 0)
-        e->gold_in[std::string(tag)] += amount;
-    else
-        e->gold_out[std::string(tag)] -= amount;
-}
-
-void LevelReport::CountPurchase(std::string_view type, int id, int gold, int itemsLeft) {
+void CountAd(const game_event::AdShown& ad) {
     LevelReportEntry* e = Latest();
     if (!e) return;
-    e->bought.push_back({{"type", std::string(type)}, {"id", id}, {"gold", gold}});
-    e->shop_left = itemsLeft;
+    ++(ad.rewarded ? e->ads_rewarded : e->ads_interstitial);
+    if (!ad.rewarded) ++e->interstitials[ad.placement.empty() ? "none" : ad.placement];
 }
 
-void LevelReport::CountBanner() {
-    if (LevelReportEntry* e = Latest()) ++e->ads_banner;
+void RecordRaceFinish(const game_event::RaceFinished& race) {
+    LevelReportEntry* entry = Find(race.level);
+    if (!entry || (!entry->race.empty() && entry->race != "runner_died")) return;
+    entry->race = race.runnerFirst ? "runner_first" : "bot_first";
+    entry->race_margin = std::round(race.marginSeconds * 1e3) / 1e3;
+}
+
+void CountGold(const game_event::GoldChanged& change) {
+    LevelReportEntry* e = Latest();
+    if (!e || change.amount == 0) return;
+    if (change.amount > 0)
+        e->gold_in[change.tag] += change.amount;
+    else
+        e->gold_out[change.tag] -= change.amount;
+}
+
+// With how many items sold for coins are left unowned after the buy.
+void CountPurchase(const game_event::ItemBought& buy) {
+    LevelReportEntry* e = Latest();
+    if (!e) return;
+    e->bought.push_back({{"type", buy.type}, {"id", buy.id}, {"gold", buy.gold}});
+    e->shop_left = CosmeticsLedger::CoinItemsLeft();
+}
+
+}  // namespace
+
+// The runner's own deeds count; the bot's do not. What happens between levels (revives, ads, gold)
+// goes to the level being played, or to the last one while the next loads.
+void LevelReport::Listen(GameEvents& events) {
+    using namespace game_event;
+    events.Listen<LevelBegan>([](const LevelBegan& e) { BeginLevel(e.level); });
+    events.Listen<RunnerDied>([](const RunnerDied& e) {
+        if (!e.bot) CountDeath(e);
+    });
+    events.Listen<FinishReached>([](const FinishReached& e) {
+        if (LevelReportEntry* entry = e.bot ? nullptr : Find(e.level)) entry->reached_finish = true;
+    });
+    events.Listen<DuelHit>([](const DuelHit& e) {
+        if (LevelReportEntry* entry = e.bot ? nullptr : Find(e.level)) entry->force = e.force;
+    });
+    events.Listen<RaceFinished>(RecordRaceFinish);
+    events.Listen<LevelEnded>([](const LevelEnded& e) {
+        if (!e.bot) EndLevel(e.level);
+    });
+    events.Listen<RunnerRevived>([](const RunnerRevived&) {
+        if (LevelReportEntry* e = Latest()) ++e->revives;
+    });
+    events.Listen<AdShown>(CountAd);
+    events.Listen<BannerShown>([](const BannerShown&) {
+        if (LevelReportEntry* e = Latest()) ++e->ads_banner;
+    });
+    events.Listen<WinGoldOffered>([](const WinGoldOffered& e) {
+        if (LevelReportEntry* entry = Latest()) entry->win_gold = e.gold;
+    });
+    events.Listen<GoldChanged>(CountGold);
+    events.Listen<ItemBought>(CountPurchase);
 }
 
 const std::vector<LevelReportEntry>& LevelReport::Entries() {

@@ -11,6 +11,7 @@
 namespace game {
 
 class GameController;
+class GameEvents;
 
 // What one played level scene gave, for the command line's --report.
 struct LevelReportEntry {
@@ -45,27 +46,11 @@ struct LevelReportEntry {
 
 // One entry per loaded level scene, opened when its controller reports and finished when the level
 // ends: a win or a lost race, or, after a death, when the level is left (a retry loads it anew).
-// Deaths that a revive follows are counted in the same entry.
+// Deaths that a revive follows are counted in the same entry. Filled from the game's events.
 class LevelReport {
 public:
-    static void BeginLevel(GameController* level);
-    static void CountDeath(const GameController* level, std::string_view trap);
-    static void ReachFinish(const GameController* level);
-    // The force bar's reading when the finishing blow was struck.
-    static void RecordForce(const GameController* level, float force);
-    static void EndLevel(const GameController* level);
-    // Charged to the level being played, or to the last one while the next loads.
-    static void CountRevive();
-    static void CountAd(bool rewarded);
-    static void CountInterstitial(const std::string& placement);
-    static void CountBanner();
-    // The first runner across a race's finish, and how far behind the other was in seconds.
-    static void RecordRaceFinish(const GameController* level, bool runnerFirst, double marginSeconds);
-    static void NoteWinGold(int gold);
-    // Every change of the wallet: income when positive, spending when negative.
-    static void CountGold(int amount, std::string_view tag);
-    // A buy in the character shop, and how many items sold for coins are left unowned after it.
-    static void CountPurchase(std::string_view type, int id, int gold, int itemsLeft);
+    // Hangs the report off the engine's game events (made with the hub).
+    static void Listen(GameEvents& events);
 
     static const std::vector<LevelReportEntry>& Entries();
     // Levels that have ended and been left: their screens have paid what they pay.

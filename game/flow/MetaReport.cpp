@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/data/DataNotification.h"
+#include "game/flow/GameEvents.h"
 #include "game/flow/LocalDateTime.h"
 #include "game/services/NotificationManager.h"
 #include "platform/sdk/api/PlatformSdks.h"
@@ -32,16 +33,11 @@ const char* KindOfChannel(const std::string& channel) {
 
 }  // namespace
 
-void MetaReport::CountSpin(bool isFree) {
-    ++(isFree ? State().freeSpins : State().videoSpins);
-}
-
-void MetaReport::CountChestOpened() {
-    ++State().chestsOpened;
-}
-
-void MetaReport::CountKeyCollected() {
-    ++State().keysCollected;
+void MetaReport::Listen(GameEvents& events) {
+    using namespace game_event;
+    events.Listen<WheelSpun>([](const WheelSpun& e) { ++(e.free ? State().freeSpins : State().videoSpins); });
+    events.Listen<ChestOpened>([](const ChestOpened&) { ++State().chestsOpened; });
+    events.Listen<KeyCollected>([](const KeyCollected&) { ++State().keysCollected; });
 }
 
 void MetaReport::SetRunStart(int64_t localSeconds) {

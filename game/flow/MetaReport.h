@@ -6,13 +6,14 @@
 
 namespace game {
 
+class GameEvents;
+
 // What the run did outside the levels, for the command line's --report: spins of the lucky wheel,
 // chests opened and keys collected, and the reminders the notification service holds.
 class MetaReport {
 public:
-    static void CountSpin(bool isFree);
-    static void CountChestOpened();
-    static void CountKeyCollected();
+    // Hangs the report off the engine's game events (made with the hub).
+    static void Listen(GameEvents& events);
     // The moment the run began, in local calendar seconds; reminders are reported against it.
     static void SetRunStart(int64_t localSeconds);
 

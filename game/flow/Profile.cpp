@@ -2,8 +2,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Saturating.h"
+#include "game/flow/GameEvents.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/LevelReport.h"
 #include "game/flow/PlayerDataManager.h"
 
 namespace game {
@@ -31,7 +31,7 @@ Profile::Profile() {
 void Profile::AddGold(int goldBonus, std::string_view _analytic) {
     PlayerDataManager* store = Store();
     if (!store) return;
-    LevelReport::CountGold(goldBonus, _analytic);
+    GameEvents::Raise(game_event::GoldChanged{goldBonus, std::string(_analytic)});
     store->SetGold(engine::SaturatingAdd(store->GetGold(), goldBonus));
     if (store->actionUITop) store->actionUITop(TypeItem::Coin);
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Transform.h"
-#include "game/flow/LevelReport.h"
+#include "game/flow/GameEvents.h"
 #include "game/run/BotMorphletController.h"
 #include "game/run/GameController.h"
 
@@ -27,7 +27,8 @@ double BotMorphletRace::MarginSeconds(const MorphletController& first, const Mor
 void BotMorphletRace::ReportFinish(const GameController& level, const MorphletController& first,
                                    bool runnerFirst) {
     const MorphletController* second = runnerFirst ? level.bot.Get() : level.Player();
-    LevelReport::RecordRaceFinish(&level, runnerFirst, second ? MarginSeconds(first, *second) : 0.0);
+    GameEvents::Raise(
+        game_event::RaceFinished{&level, runnerFirst, second ? MarginSeconds(first, *second) : 0.0});
 }
 
 std::string BotMorphletRace::ResultText(RaceFirst first) {

@@ -10,8 +10,8 @@
 #include "engine/core/Random.h"
 #include "game/common/PrefabStorage.h"
 #include "game/common/SoundManager.h"
+#include "game/flow/GameEvents.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/LevelReport.h"
 #include "game/run/MapControll.h"
 #include "game/run/MorphletController.h"
 
@@ -53,7 +53,7 @@ void GameController::Start() {
     } else {
         GameManager::Instance->OnLevelFinishedLoading(this);
     }
-    LevelReport::BeginLevel(this);
+    GameEvents::Raise(game_event::LevelBegan{this});
     if (MorphletController* runner = Player()) runner->Init();
     if (numberPlayer == 2)
         if (MorphletController* racer = bot.Get()) racer->Init();

@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/common/SoundManager.h"
+#include "game/flow/GameEvents.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/MetaReport.h"
 #include "game/flow/PlayerDataManager.h"
 #include "game/run/MorphletCollider.h"
 #include "game/run/MorphletController.h"
@@ -55,7 +55,7 @@ void KeyPickup::OnTriggerEnter(engine::Collider* other) {
     if (PlayerDataManager* store = gm->PlayerDataManager()) store->SetDataLevel(store->GetDataLevel());
     if (gm->Profile()) gm->Profile()->AddKey(1, kTag);
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundReward();
-    MetaReport::CountKeyCollected();
+    GameEvents::Raise(game_event::KeyCollected{});
 }
 
 }  // namespace game

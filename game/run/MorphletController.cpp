@@ -13,8 +13,8 @@
 #include "game/duel/BossControll.h"
 #include "game/duel/HeartControll.h"
 #include "game/duel/PieceWallControll.h"
+#include "game/flow/GameEvents.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/LevelReport.h"
 #include "game/flow/PlayerDataManager.h"
 #include "game/run/AnimatorParameters.h"
 #include "game/run/BaseMorphlet.h"
@@ -481,7 +481,7 @@ void MorphletController::Die() {
         ui->ShowTapBtn(false);
         ui->ShowHeart(false);
     }
-    if (!IsBot) LevelReport::CountDeath(GameController(), TypeTrapName(deathTrap_));
+    GameEvents::Raise(game_event::RunnerDied{GameController(), IsBot, deathTrap_});
     StartCoroutine(WaitDieBeforeLose(kDeathPause));
 }
 
@@ -568,7 +568,7 @@ engine::Coroutine MorphletController::DelayWin(float time) {
     if (GameManager::Instance) GameManager::Instance->EndCurrentLevel(LevelResult::Win);
     if (CameraController* camera = Camera()) camera->IsFollow = false;
     IncreaseDifficult();
-    if (!IsBot) LevelReport::EndLevel(GameController());
+    GameEvents::Raise(game_event::LevelEnded{GameController(), IsBot});
 }
 
 // ---------------------------------------------------------------- two-player defeat
@@ -592,7 +592,7 @@ void MorphletController::LoseWhen2vs2() {
         ui->OpenUiLose();
         if (UiLose* lose = ui->UiLose.Get()) lose->SetWhenLoseEndGame();
     }
-    if (!IsBot) LevelReport::EndLevel(level);
+    GameEvents::Raise(game_event::LevelEnded{level, IsBot});
 }
 
 void MorphletController::SetWhenLose2vs2(engine::Vector3 position) {

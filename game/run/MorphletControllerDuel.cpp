@@ -13,8 +13,8 @@
 #include "game/duel/ForceBar.h"
 #include "game/duel/HeartControll.h"
 #include "game/duel/TapControll.h"
+#include "game/flow/GameEvents.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/LevelReport.h"
 #include "game/run/AnimatorParameters.h"
 #include "game/run/BaseMorphlet.h"
 #include "game/run/BotMorphletRace.h"
@@ -51,7 +51,7 @@ TapControll* Tap() {
 void MorphletController::MoveToBoxing() {
     if (SoundManager* sound = PlayerSfx()) sound->PlayJump_to_Boxing();
     game::GameController* level = GameController();
-    if (!IsBot) LevelReport::ReachFinish(level);
+    GameEvents::Raise(game_event::FinishReached{level, IsBot});
     if (level) {
         level->isEndGame = true;
         if (level->numberPlayer == 2) {
@@ -106,7 +106,7 @@ void MorphletController::OnTapAttackBoss() {
         bar->StopMove();
         force = bar->GetForce();
     }
-    if (!IsBot) LevelReport::RecordForce(GameController(), force);
+    GameEvents::Raise(game_event::DuelHit{GameController(), IsBot, force});
     const game::GameConfig defaults;
     const game::GameConfig& config = gameConfig ? *gameConfig : defaults;
     boss->ForceFinish = engine::Vector3::forward() * (force * config.ForceX1Finish + config.BaseForceFinish);

@@ -1,5 +1,5 @@
 #include "game/services/MaxMediationController.h"
-#include "game/flow/LevelReport.h"
+#include "game/flow/GameEvents.h"
 
 #include <fmt/format.h>
 
@@ -296,8 +296,7 @@ void MaxMediationController::OnInterstitialRevenuePaid(const std::string&, const
 void MaxMediationController::OnInterstitialDisplayed(const std::string&, const MediationAdInfo& info) {
     Debug::Log("InterstitialDisplayedEvent");
     TimeScale::Hold(TimeScaleReason::Ad);
-    LevelReport::CountAd(false);
-    LevelReport::CountInterstitial(info.Placement);
+    GameEvents::Raise(game_event::AdShown{false, info.Placement});
     SendAttribution("event_interstitial_ad_impression", "event_interstitial_ad_impression");
 }
 
@@ -321,7 +320,7 @@ void MaxMediationController::OnRewardedDisplayFailed(const std::string&, const M
 void MaxMediationController::OnRewardedDisplayed(const std::string&, const MediationAdInfo&) {
     Debug::Log("Rewarded ad displayed");
     TimeScale::Hold(TimeScaleReason::Ad);
-    LevelReport::CountAd(true);
+    GameEvents::Raise(game_event::AdShown{true, {}});
 }
 
 void MaxMediationController::OnRewardedClicked(const std::string&, const MediationAdInfo&) {
@@ -372,7 +371,7 @@ void MaxMediationController::OnRewardedInterstitialDisplayFailed(const std::stri
 
 void MaxMediationController::OnRewardedInterstitialDisplayed(const std::string&, const MediationAdInfo&) {
     TimeScale::Hold(TimeScaleReason::Ad);
-    LevelReport::CountAd(true);
+    GameEvents::Raise(game_event::AdShown{true, {}});
 }
 
 void MaxMediationController::OnRewardedInterstitialHidden(const std::string&, const MediationAdInfo&) {

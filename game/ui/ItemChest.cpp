@@ -5,8 +5,8 @@
 #include "engine/core/Random.h"
 #include "game/common/SoundManager.h"
 #include "game/data/DataTexture.h"
+#include "game/flow/GameEvents.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/MetaReport.h"
 #include "game/flow/PlayerDataManager.h"
 #include "game/ui/PopupChestKey.h"
 #include "game/ui/PopupDialogCanvas.h"
@@ -77,7 +77,7 @@ void ItemChest::OnClickChest() {
         if (store) store->SetCurrentIndexRewardEndGame(store->GetCurrentIndexRewardEndGame() + 1);
     }
     wallet->AddKey(-1, PopupChestKey::kTag);
-    MetaReport::CountChestOpened();
+    GameEvents::Raise(game_event::ChestOpened{});
     popup->SetLayoutKey();
 }
 

@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "game/common/SoundManager.h"
 #include "game/data/DataTexture.h"
+#include "game/flow/GameEvents.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/LevelReport.h"
 #include "game/flow/PlayerDataManager.h"
 #include "game/services/RewardedAdRequest.h"
 #include "game/ui/CosmeticsLedger.h"
@@ -143,8 +143,8 @@ bool ItemSkinShop::UnlockByCoin(TypeEquipment type, const char* walletTag) {
     store->SetUnlockSkin(type, dataShop.idSkin);
     gm->Profile()->AddGold(-dataShop.numberCoinUnlock, walletTag);
     CosmeticsLedger::AddGoldSpent(dataShop.numberCoinUnlock);
-    LevelReport::CountPurchase(TypeEquipmentName(type), dataShop.idSkin, dataShop.numberCoinUnlock,
-                               CosmeticsLedger::CoinItemsLeft());
+    GameEvents::Raise(game_event::ItemBought{std::string(TypeEquipmentName(type)), dataShop.idSkin,
+                                             dataShop.numberCoinUnlock});
     return true;
 }
 

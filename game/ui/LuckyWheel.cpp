@@ -11,10 +11,10 @@
 #include "engine/tween/Tweens.h"
 #include "game/common/SoundManager.h"
 #include "game/data/DataLuckyWheel.h"
+#include "game/flow/GameEvents.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Helper.h"
 #include "game/flow/LocalDateTime.h"
-#include "game/flow/MetaReport.h"
 #include "game/flow/PlayerDataManager.h"
 #include "game/services/NotificationManager.h"
 #include "game/ui/ScreenAdPrompts.h"
@@ -187,7 +187,7 @@ void LuckyWheel::StartRotateWheel(bool isFree) {
         if (spin.IsOpen() && !spin.Commit())
             engine::Debug::LogError("LuckyWheel: the spin could not be saved");
     }
-    MetaReport::CountSpin(isFree);
+    GameEvents::Raise(game_event::WheelSpun{isFree});
 }
 
 void LuckyWheel::OnCompleteRotate() {

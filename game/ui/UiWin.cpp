@@ -11,9 +11,9 @@
 #include "game/common/SoundManager.h"
 #include "game/duel/ForceBar.h"
 #include "game/duel/ReachedMultiplier.h"
+#include "game/flow/GameEvents.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Helper.h"
-#include "game/flow/LevelReport.h"
 #include "game/run/BotMorphletRace.h"
 #include "game/run/GameController.h"
 #include "game/ui/PopupRateGame.h"
@@ -76,7 +76,7 @@ int UiWin::BonusGold() const {
 
 void UiWin::Init(int gold) {
     _gold = gold;
-    LevelReport::NoteWinGold(gold);
+    GameEvents::Raise(game_event::WinGoldOffered{gold});
     paid_ = false;
     ratioTenths_ = IsTwoPlayerLevel() ? int(kTwoPlayerRatio * 10.f) : RatioTenthsForForce(StoppedForce());
     ratioBonus = float(ratioTenths_) / 10.f;
