@@ -40,7 +40,7 @@ using content::kGold;
 using content::kInk;
 constexpr float kWheelRadius = 420.f;
 constexpr float kSlotRadius = 320.f;  // the prizes' icons
-constexpr float kLabelInset = 185.f;  // from an icon to its amount, towards the hub
+constexpr float kLabelInset = 175.f;  // from an icon to its amount, towards the hub
 constexpr float kBarWidth = 700.f;
 constexpr int kChests = 9;
 constexpr float kSettingsHeight = 1400.f;
@@ -79,7 +79,10 @@ void BuildWheel(LuckyWheel& screen, engine::Transform* root) {
         RectOf(petal)->SetAnchoredPosition({std::cos(rad) * 215.f, std::sin(rad) * 215.f});
         petal->transform()->SetLocalRotation(engine::Quaternion::Euler(0.f, 0.f, phi - 90.f));
         UiImage(petal, i % 2 == 0 ? "wheel_slot_0" : "wheel_slot_1");
-
+    }
+    // Prizes after every petal, so no petal is drawn over a neighbour's amount.
+    for (int i = 0; i < LuckyWheel::NUMBER_PIECE_OF_WHEEL; ++i) {
+        const float rad = (90.f - 45.f * float(i)) * engine::Mathf::Deg2Rad;
         engine::GameObject* slot =
             UiBox("Slot" + std::to_string(i), wheel->transform(), {0.5f, 0.5f}, {10.f, 10.f});
         RectOf(slot)->SetAnchoredPosition({std::cos(rad) * kSlotRadius, std::sin(rad) * kSlotRadius});
@@ -87,7 +90,7 @@ void BuildWheel(LuckyWheel& screen, engine::Transform* root) {
         view->iconReward = UiImage(UiBox("Icon", slot->transform(), {0.5f, 0.5f}, {128.f, 128.f}), "");
         // The amount lies towards the hub, far enough that upright icon and upright label stay
         // apart at every turn of the wheel.
-        engine::GameObject* text = UiBox("TxtNumberCoin", slot->transform(), {0.5f, 0.5f}, {180.f, 64.f});
+        engine::GameObject* text = UiBox("TxtNumberCoin", slot->transform(), {0.5f, 0.5f}, {160.f, 64.f});
         RectOf(text)->SetAnchoredPosition({-std::cos(rad) * kLabelInset, -std::sin(rad) * kLabelInset});
         view->txtNumberCoin = UiLabel(text, "0", 52, Color::white());
         screen.listItemRewards.push_back(view);
