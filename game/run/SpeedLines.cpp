@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kTwoPi = 6.2831853f;
 constexpr float kVisible = 0.05f;  // below this strength the lines are hidden (too faint to see)
-constexpr float kMaxAlpha = 0.85f;
+constexpr float kMaxAlpha = 0.9f;
 
 }  // namespace
 
@@ -54,14 +54,16 @@ void SpeedLines::Lay(engine::Image& image, const Streak& s, float w, float h) co
     const float sideW = 2.f * (dir.x >= 0.f ? w * (1.f - kCentre.x) : w * kCentre.x);
     const float sideH = 2.f * (dir.y >= 0.f ? h * (1.f - kCentre.y) : h * kCentre.y);
     const float edge = EdgeDistance(dir, sideW, sideH);
-    const float length = edge * (0.14f + 0.26f * strength_);
+    const float length = edge * (0.18f + 0.3f * strength_);
     // The inner end, which runs from the band's start out past the edge.
     const float from = edge * (kInnerReach + (kOuterReach - kInnerReach) * s.life);
     engine::RectTransform* rect = image.rectTransform();
     rect->SetSizeDelta({6.f + 12.f * strength_, length});
     rect->SetAnchoredPosition(dir * (from + length * 0.5f));
     rect->SetLocalRotation(engine::Quaternion::Euler(0.f, 0.f, s.angle * 57.29578f - 90.f));
-    image.SetAlpha(kMaxAlpha * strength_ * std::sin(3.1415927f * s.life));
+    // Quickly in and out, at full strength for most of the way.
+    const float envelope = std::min(1.f, 2.5f * std::sin(3.1415927f * s.life));
+    image.SetAlpha(kMaxAlpha * strength_ * envelope);
 }
 
 void SpeedLines::LateUpdate() {

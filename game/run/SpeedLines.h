@@ -25,7 +25,7 @@ public:
     static constexpr engine::Vector2 kCentre{0.5f, 0.58f};
     // A streak's inner end starts this far out towards the edge (a fraction of the way there), so
     // the middle, where the runner is, stays clear, and runs out until the streak has left.
-    static constexpr float kInnerReach = 0.6f;
+    static constexpr float kInnerReach = 0.56f;
     static constexpr float kOuterReach = 1.05f;
 
     engine::Handle<CameraSpeedFeel> feel;
