@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Debug.h"
+#include "engine/core/WhileAlive.h"
 #include "engine/tween/Tweens.h"
 #include "game/duel/ForceColour.h"
 
@@ -38,12 +39,14 @@ void ForceBar::StartMove() {
 
 void ForceBar::moveRight() {
     if (!hand) return;
-    tween = engine::Tweens::LocalMoveX(hand.Get(), MaxPosition, TimeMove).OnComplete([this] { moveLeft(); });
+    tween = engine::Tweens::LocalMoveX(hand.Get(), MaxPosition, TimeMove)
+                .OnComplete(engine::WhileAlive(this, [this] { moveLeft(); }));
 }
 
 void ForceBar::moveLeft() {
     if (!hand) return;
-    tween = engine::Tweens::LocalMoveX(hand.Get(), MinPosition, TimeMove).OnComplete([this] { moveRight(); });
+    tween = engine::Tweens::LocalMoveX(hand.Get(), MinPosition, TimeMove)
+                .OnComplete(engine::WhileAlive(this, [this] { moveRight(); }));
 }
 
 void ForceBar::StopMove() {

@@ -7,6 +7,7 @@
 #include "engine/assets/ImageDecodeJob.h"
 #include "engine/assets/Settings.h"
 #include "engine/core/Debug.h"
+#include "engine/core/WhileAlive.h"
 #include "engine/net/Application.h"
 #include "engine/net/WebRequests.h"
 #include "game/promo/CreativeMemo.h"
@@ -139,26 +140,25 @@ void AppInfoItem::DownloadImage() {
     if (!web) return;
     engine::WebOptions options;
     options.maxBytes = PromoCache::kMaxImageBytes;
-    engine::Handle<AppInfoItem> self = this;
     const uint64_t serial = loadSerial_;
-    request_ = web->Get(
-        info.Creative,
-        [self, serial, info](const engine::WebResponse& response) {
-            AppInfoItem* item = self.Get();
-            if (!item || item->loadSerial_ != serial) return;
-            item->request_ = 0;
-            if (!response.ok) {
-                engine::Debug::Log("File load error.\n" + response.error);
-                item->nowState = State::None;
-                return;
-            }
-            // Decoded, and kept when it decodes, off the main thread.
-            item->decodeFromCache_ = false;
-            item->decode_ =
-                engine::ImageDecodeJob::FromBytes(response.body, ImageLimits(), info.PackageName,
-                                                  PromoCache::ImagePath(info).value_or(std::string()));
-        },
-        options);
+    request_ = web->Get(info.Creative,
+                        engine::WhileAlive(this,
+                                           [this, serial, info](const engine::WebResponse& response) {
+                                               if (loadSerial_ != serial)
+                                                   return;  // the slot shows another entry now
+                                               request_ = 0;
+                                               if (!response.ok) {
+                                                   engine::Debug::Log("File load error.\n" + response.error);
+                                                   nowState = State::None;
+                                                   return;
+                                               }
+                                               // Decoded, and kept when it decodes, off the main thread.
+                                               decodeFromCache_ = false;
+                                               decode_ = engine::ImageDecodeJob::FromBytes(
+                                                   response.body, ImageLimits(), info.PackageName,
+                                                   PromoCache::ImagePath(info).value_or(std::string()));
+                                           }),
+                        options);
 }
 
 void AppInfoItem::OnImageDecoded(const engine::ImageDecodeJob& job) {
@@ -252,13 +252,9 @@ void AppInfoItem::PlayVideo() {
         engine::Debug::LogWarning("no folder for promotion videos");
         return;
     }
-    engine::Handle<AppInfoItem> self = this;
-    player->prepareCompleted = [self](engine::VideoPlayer* p) {
-        if (AppInfoItem* item = self.Get()) item->OnVideoReady(p);
-    };
-    player->errorReceived = [self](engine::VideoPlayer*, const std::string& error) {
-        if (AppInfoItem* item = self.Get()) item->OnVideoError(error);
-    };
+    player->prepareCompleted = engine::WhileAlive(this, [this](engine::VideoPlayer* p) { OnVideoReady(p); });
+    player->errorReceived = engine::WhileAlive(
+        this, [this](engine::VideoPlayer*, const std::string& error) { OnVideoError(error); });
     std::error_code ec;
     const std::filesystem::file_type kept = std::filesystem::symlink_status(*path, ec).type();
     if (kept != std::filesystem::file_type::not_found && kept != std::filesystem::file_type::regular)
@@ -287,6 +283,8 @@ void AppInfoItem::PlayVideo() {
     options.maxBytes = PromoCache::kMaxVideoBytes;
     options.timeoutMs = 60000;
     const uint64_t serial = loadSerial_;
+    // Bound to the slot by hand: the file lands in the cache whether or not the slot still exists.
+    const engine::Handle<AppInfoItem> self = this;
     request_ = web->Download(
         info.Creative, incoming,
         [self, serial, info, path = *path, incoming](const engine::WebResponse& response) {

@@ -5,6 +5,7 @@
 #include "engine/assets/Settings.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/WhileAlive.h"
 #include "engine/net/Application.h"
 #include "engine/net/WebRequests.h"
 #include "engine/store/PlayerPrefs.h"
@@ -64,12 +65,10 @@ void MoreGamePanel::Start() {
         ParseJson(engine::PlayerPrefs::GetString(kJsonCacheKey, PromoteDefault));
     }
 
-    engine::Handle<MoreGamePanel> self = this;
     const float period = timeToLoadPromo > 0.f ? timeToLoadPromo : 15.f;
-    timer_ = engine::Timer::Every(period, period, [self] {
-        MoreGamePanel* panel = self.Get();
-        if (panel && panel->gameObject()->activeInHierarchy()) panel->RePick();
-    });
+    timer_ = engine::Timer::Every(period, period, engine::WhileAlive(this, [this] {
+                                      if (gameObject()->activeInHierarchy()) RePick();
+                                  }));
 }
 
 void MoreGamePanel::OnDestroy() {

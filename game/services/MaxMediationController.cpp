@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/core/Debug.h"
+#include "engine/core/WhileAlive.h"
 #include "game/common/TimeScale.h"
 #include "game/flow/GameManager.h"
 #include "game/services/AdManager.h"
@@ -25,10 +26,7 @@ namespace {
 // SDK callbacks may outlive the controller: each reaches it through a weak handle.
 template <typename... Args>
 auto Bind(MaxMediationController* self, void (MaxMediationController::*handler)(Args...)) {
-    engine::Handle<MaxMediationController> weak = self;
-    return [weak, handler](Args... args) {
-        if (MaxMediationController* controller = weak.Get()) (controller->*handler)(args...);
-    };
+    return engine::WhileAlive(self, [self, handler](Args... args) { (self->*handler)(args...); });
 }
 
 using C = MaxMediationController;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/core/WhileAlive.h"
 #include "engine/store/PrefsTransaction.h"
 #include "engine/tween/Tweens.h"
 #include "game/common/SoundManager.h"
@@ -171,7 +172,7 @@ void LuckyWheel::StartRotateWheel(bool isFree) {
         t->SetLocalEulerAngles(rest);
         engine::Tweens::LocalRotate(t, angleTarget, TIME_ROTATE, engine::RotateMode::FastBeyond360)
             .SetEase(engine::Ease::InOutCubic)
-            .OnComplete([this] { OnCompleteRotate(); });
+            .OnComplete(engine::WhileAlive(this, [this] { OnCompleteRotate(); }));
     } else {
         OnCompleteRotate();
     }

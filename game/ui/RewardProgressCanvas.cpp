@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Saturating.h"
+#include "engine/core/WhileAlive.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
@@ -102,11 +103,11 @@ void RewardProgressCanvas::SetPercentReward(int percent) {
                                                 label->text = fmt::format("{0}%", value);
                                         })
                         .SetAutoKill(false)
-                        .OnComplete([this] {
+                        .OnComplete(engine::WhileAlive(this, [this] {
                             tmpPercent = percentReward;
                             if (engine::Text* label = txtProcessReward.Get())
                                 label->text = fmt::format("{0}%", percentReward);
-                        });
+                        }));
     }
     // From the percentage on display: after a reached reward the next win counts down.
     tweenCoin.ChangeStartValue(tmpPercent);

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WhileAlive.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
@@ -40,9 +41,9 @@ void UiLose::Show(bool _isShown, bool /*isHideMain*/) {
     countdown->SetFillAmount(0.f);
     tween = engine::UiTweens::FillAmount(countdown, 1.f, kCountdown)
                 .SetEase(engine::Ease::Linear)
-                .OnComplete([this] {
+                .OnComplete(engine::WhileAlive(this, [this] {
                     if (engine::Button* revive = btnSkipLevel.Get()) revive->gameObject()->SetActive(false);
-                });
+                }));
 }
 
 void UiLose::ShowDeathCue() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Transform.h"
+#include "engine/core/WhileAlive.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
@@ -68,10 +69,10 @@ void UiTop::UpdateLayoutKey(bool isAni) {
     engine::RectTransform* panel = objKey.Get();
     if (!isAni || !panel) return;
     engine::Tweens::Kill(panel);
-    engine::UiTweens::AnchorPosY(panel, kKeyPanelShownY, 1.f).OnComplete([this] {
+    engine::UiTweens::AnchorPosY(panel, kKeyPanelShownY, 1.f).OnComplete(engine::WhileAlive(this, [this] {
         if (engine::RectTransform* back = objKey.Get())
             engine::UiTweens::AnchorPosY(back, kKeyPanelHiddenY, 1.f).SetDelay(1.f);
-    });
+    }));
 }
 
 void UiTop::SetTextCoin(int _coin) {
@@ -83,10 +84,10 @@ void UiTop::SetTextCoin(int _coin) {
                                                 label->text = std::to_string(value);
                                         })
                         .SetAutoKill(false)
-                        .OnComplete([this] {
+                        .OnComplete(engine::WhileAlive(this, [this] {
                             tmpCoin = CurrentGold();
                             if (engine::Text* label = txtGold.Get()) label->text = std::to_string(tmpCoin);
-                        });
+                        }));
     }
     // From the number on display, so a change during a count-up carries on from where it stands.
     tweenCoin.ChangeStartValue(tmpCoin);

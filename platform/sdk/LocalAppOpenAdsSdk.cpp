@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/WhileAlive.h"
 #include "platform/sdk/HouseAdScreen.h"
 
 namespace platform {
@@ -18,8 +19,8 @@ void Fire(const Fn& fn, Args&&... args) {
 }
 }  // namespace
 
-// One loaded app-open ad. Its callbacks reach it through a weak pointer, so an ad the game has
-// dropped simply goes quiet.
+// One loaded app-open ad. Its callbacks are bound to it while alive, so an ad the game has dropped
+// simply goes quiet.
 class LocalAppOpenAdsSdk::Ad : public game::IAppOpenAd, public std::enable_shared_from_this<Ad> {
 public:
     Ad(std::shared_ptr<HouseAdCore> core, std::string unit, std::string network, double revenue,
@@ -34,23 +35,19 @@ public:
     void SetEvents(AppOpenAdEvents events) override { events_ = std::move(events); }
 
     void Show() override {
-        std::weak_ptr<Ad> weak = weak_from_this();
         std::shared_ptr<HouseAdCore> core = core_.lock();
         if (!core) return;
         if (shown_) {
-            core->After(0.f, [weak] {
-                if (auto self = weak.lock())
-                    Fire(self->events_.OnAdFullScreenContentFailed,
-                         AppOpenAdError{"The ad has already been shown"});
-            });
+            core->After(0.f, engine::WhileAlive(shared_from_this(), [this] {
+                            Fire(events_.OnAdFullScreenContentFailed,
+                                 AppOpenAdError{"The ad has already been shown"});
+                        }));
             return;
         }
         shown_ = true;
         ++*shows_;
         if (core->options().instant) {
-            core->After(0.f, [weak] {
-                if (auto self = weak.lock()) self->Close();
-            });
+            core->After(0.f, engine::WhileAlive(shared_from_this(), [this] { Close(); }));
             return;
         }
         HouseAdScreenSetup setup;
@@ -63,9 +60,7 @@ public:
         // The screen keeps the ad alive while it is up.
         std::shared_ptr<Ad> self = shared_from_this();
         screen->onClosed = [self](bool) { self->Close(); };
-        core->After(0.f, [weak] {
-            if (auto ad = weak.lock()) ad->Open();
-        });
+        core->After(0.f, engine::WhileAlive(shared_from_this(), [this] { Open(); }));
     }
 
 private:

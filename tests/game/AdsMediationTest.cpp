@@ -50,6 +50,21 @@ TEST_F(AdsMediationTest, StartUpHandsTheSdkItsUserAndKeyThenPreparesTheUsedForma
     EXPECT_FALSE(mediation.Events(FullScreenAdKind::RewardedInterstitial).loaded);
 }
 
+// The SDK keeps the listeners the controller gave it; once the controller is gone they do nothing.
+TEST_F(AdsMediationTest, TheSdkListenersGoQuietOnceTheControllerIsDestroyed) {
+    BuildRig();
+    const game::MediationAdEvents interstitial = mediation.Events(FullScreenAdKind::Interstitial);
+    ASSERT_TRUE(interstitial.displayed);
+    ASSERT_TRUE(interstitial.loadFailed);
+    const size_t loads = mediation.loads.size();
+    engine::Object::DestroyImmediate(Controller().gameObject());
+    interstitial.displayed(kInterstitialUnit, mediation.Info(kInterstitialUnit));
+    interstitial.loadFailed(kInterstitialUnit, {204, "No fill"});
+    TickSeconds(70.f);                              // past every retry a live controller would make
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1.f);  // a live one holds time under a shown ad
+    EXPECT_EQ(mediation.loads.size(), loads);
+}
+
 TEST_F(AdsMediationTest, EveryFlagPreparesItsFormatAndNoOtherIsTouched) {
     struct Row {
         TypeAdsMax flags;
