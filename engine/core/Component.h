@@ -14,6 +14,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class Collider;
+class ReferenceCheck;
 
 // A behaviour attached to a GameObject. Hooks run in this order over its life:
 // Awake (at creation of an active object, or at its first activation), OnEnable,
@@ -67,6 +68,8 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+    // Names the references its builder must have set (see ReferenceCheck); asked once, at load.
+    virtual void CheckReferences(ReferenceCheck& /*check*/) const {}
 
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }

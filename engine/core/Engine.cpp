@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <atomic>
 
+#include "engine/core/Check.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/ReferenceCheck.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
@@ -33,7 +35,7 @@ constexpr auto kLaterRegistered = [](const auto& a, const auto& b) {
 }  // namespace
 
 Engine::Engine() {
-    assert(!current_ && "only one engine at a time");
+    ENGINE_CHECK(!current_, "only one engine at a time");
     current_ = this;
     Time::Reset();
     ddolScene_ = NewScene(-1, "DontDestroyOnLoad");
@@ -67,7 +69,7 @@ size_t Engine::NextTypeSlot() {
 }
 
 Engine& Engine::Current() {
-    assert(current_ && "no engine");
+    ENGINE_CHECK(current_, "no engine");
     return *current_;
 }
 
@@ -634,6 +636,7 @@ Scene* Engine::BuildScene(int buildIndex, LoadSceneMode mode) {
     buildingScene_ = scene;
     entry.builder(*scene);
     buildingScene_ = outer;
+    CheckReferences(*scene);
 
     // Awake and OnEnable for the active objects, in hierarchy order.
     auto roots = scene->roots_;

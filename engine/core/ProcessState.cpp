@@ -1,9 +1,8 @@
 #include "engine/core/ProcessState.h"
 
-#include <cassert>
-
 #include "engine/assets/DataAssets.h"
 #include "engine/assets/Settings.h"
+#include "engine/core/Check.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -16,7 +15,7 @@
 namespace engine {
 
 void ResetProcessState() {
-    assert(!Engine::HasCurrent() && "reset the process state between engines, not under one");
+    ENGINE_CHECK(!Engine::HasCurrent(), "reset the process state between engines, not under one");
     DataAssets::Clear();
     Settings::Clear();
     Application::Reset();

@@ -1,10 +1,10 @@
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/core/Check.h"
 #include "engine/core/FirstTime.h"
 
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <optional>
 
@@ -71,7 +71,7 @@ float DragToDamping(float drag, float dt) {
 
 template <typename T, typename SlotOf>
 void SwapRemove(std::vector<T>& list, size_t& slot, SlotOf slotOf) {
-    assert(slot < list.size());
+    ENGINE_CHECK(slot < list.size(), "a listed entry knows its own slot");
     if (slot + 1 != list.size()) {
         list[slot] = std::move(list.back());
         slotOf(list[slot]) = slot;
@@ -541,7 +541,8 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody* rb) {
 // ---------------------------------------------------------------- the step
 
 void PhysicsWorld::OnFixedStep() {
-    assert(!stepping_ && !triggers_.delivering() && "the physics world does not step from its own callbacks");
+    ENGINE_CHECK(!stepping_ && !triggers_.delivering(),
+                 "the physics world does not step from its own callbacks");
     stepping_ = true;
     if (listener_) listener_->OnStepBegin();
     SyncTransforms();

@@ -1,9 +1,9 @@
 #include "engine/physics/TriggerTracker.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
+#include "engine/core/Check.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -102,7 +102,7 @@ void TriggerTracker::CollectEvents() {
 }
 
 void TriggerTracker::DeliverEvents() {
-    assert(!delivering_ && "trigger callbacks may not step the physics world");
+    ENGINE_CHECK(!delivering_, "trigger callbacks may not step the physics world");
     delivering_ = true;
     // Callbacks never add events, so walking by index over a stable vector is safe.
     for (size_t i = 0; i < events_.size(); ++i)

@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cassert>
 #include <cctype>
 #include <cfloat>
 #include <climits>
@@ -16,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/core/Check.h"
 #include "engine/core/Debug.h"
 
 namespace engine {
@@ -311,7 +311,7 @@ bool PrefsStore::Open(const std::string& path) {
 }
 
 bool PrefsStore::OpenReadOnlyCopy(const std::string& path, OpenFailure& failure) {
-    assert(db_ == nullptr);
+    ENGINE_CHECK(db_ == nullptr, "the store opens one database at a time");
     std::error_code ec;
     const auto walBytes = fs::file_size(path + "-wal", ec);
     if (!ec && walBytes > 0) {
@@ -387,7 +387,7 @@ void PrefsStore::MarkUnsaved(std::string_view reason) {
 }
 
 bool PrefsStore::OpenFile(const std::string& path, OpenFailure& failure) {
-    assert(db_ == nullptr);
+    ENGINE_CHECK(db_ == nullptr, "the store opens one database at a time");
     path_ = path;
     // SQLite would take an empty name as a private temporary file and lose everything on close.
     if (path.empty()) {

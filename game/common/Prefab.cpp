@@ -1,6 +1,7 @@
 #include "game/common/Prefab.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ReferenceCheck.h"
 #include "engine/core/Transform.h"
 
 namespace game {
@@ -10,6 +11,7 @@ engine::GameObject* Prefab::Instantiate(engine::Vector3 position, engine::Quater
     engine::GameObject* root = engine::GameObject::Create(name_, parent);
     root->SetActive(false);
     if (builder_) builder_(*root);
+    engine::CheckReferences(*root);
     root->transform()->SetPositionAndRotation(position, rotation);
     root->SetActive(activeSelf_);
     return root;

@@ -62,12 +62,13 @@ void BuildLoadingOverlay() {
 
 }  // namespace
 
-void BuildAdServices() {
+void BuildAdServices(const ServicesRef& services) {
     engine::GameObject* ads = engine::GameObject::Create("AdManager");
     auto* facade = ads->AddComponent<AdManager>();
     auto* mediation = ads->AddComponent<MaxMediationController>();
     facade->MaxMediation = mediation;
     mediation->adsManager = facade;
+    mediation->services = services;
     BuildLoadingOverlay();
 }
 

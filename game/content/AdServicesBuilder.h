@@ -1,9 +1,11 @@
 #pragma once
 
+#include "game/flow/GameServices.h"
+
 namespace game {
 
 // The game scene's advertising: the ads facade with its mediation controller, and the loading
 // overlay that starts the app-open ads.
-void BuildAdServices();
+void BuildAdServices(const ServicesRef& services);
 
 }  // namespace game

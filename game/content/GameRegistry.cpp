@@ -10,6 +10,7 @@
 #include "game/content/GameSceneBuilder.h"
 #include "game/content/LevelSceneBuilder.h"
 #include "game/data/DataLevels.h"
+#include "game/flow/GameServices.h"
 
 namespace game {
 namespace {
@@ -40,7 +41,10 @@ std::string SceneName(const DataLevelScene& s) {
 }  // namespace
 
 void GameRegistry::RegisterGameScenes() {
-    engine::SceneManager::RegisterScene(kGameSceneIndex, "Game", BuildGameScene);
+    // One set of services for the build: the game scene fills it, the level scenes pass it on.
+    auto services = std::make_shared<GameServices>();
+    engine::SceneManager::RegisterScene(kGameSceneIndex, "Game",
+                                        [services](engine::Scene& s) { BuildGameScene(s, services); });
     auto table = engine::DataAssets::Get<DataLevels>("levels");
     int count = 0;
     for (const DataLevelScene& scene : table->scenes)
@@ -55,8 +59,9 @@ void GameRegistry::RegisterGameScenes() {
                 fmt::format("levels: no entry for build index {}; using the default layout", index));
             scene = DefaultScene(index);
         }
-        engine::SceneManager::RegisterScene(index, SceneName(scene),
-                                            [scene](engine::Scene& s) { BuildLevelScene(s, scene); });
+        engine::SceneManager::RegisterScene(index, SceneName(scene), [scene, services](engine::Scene& s) {
+            BuildLevelScene(s, scene, services);
+        });
     }
 }
 

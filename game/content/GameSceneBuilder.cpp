@@ -26,6 +26,7 @@
 #include "game/duel/CameraShake.h"
 #include "game/duel/DuelFraming.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/GameServices.h"
 #include "game/flow/PlayerDataManager.h"
 #include "game/run/CameraController.h"
 #include "game/run/CameraSpeedFeel.h"
@@ -43,7 +44,7 @@ constexpr int kBackgroundCount = 6;     // lobby pictures, cycled by the display
 constexpr int kGroundTextureCount = 4;  // track grounds, cycled by the display level
 }  // namespace
 
-void BuildGameScene(engine::Scene& /*scene*/) {
+void BuildGameScene(engine::Scene& /*scene*/, const std::shared_ptr<GameServices>& services) {
     engine::GameObject* storageObject = engine::GameObject::Create("PrefabStorage");
     auto* storage = storageObject->AddComponent<PrefabStorage>();
     for (int i = 0; i < kBackgroundCount; ++i)
@@ -74,8 +75,8 @@ void BuildGameScene(engine::Scene& /*scene*/) {
     light->transform()->SetEulerAngles({50.f, -30.f, 0.f});
     light->AddComponent<engine::Light>();
 
-    BuildAdServices();
-    engine::GameObject::Create("GameService")->AddComponent<GameService>();
+    BuildAdServices(services);
+    engine::GameObject::Create("GameService")->AddComponent<GameService>()->services = services;
     BuildSoundManager();
     engine::GameObject* notifications = engine::GameObject::Create("NotificationManager");
     notifications->AddComponent<NotificationManager>()->data =
@@ -88,6 +89,7 @@ void BuildGameScene(engine::Scene& /*scene*/) {
         BuildShopStage(*shop, cameraObject->transform());
     BuildGlobalPopups();
     auto* iap = engine::GameObject::Create("IapController")->AddComponent<IapController>();
+    iap->services = services;
 
     engine::GameObject* managerObject = engine::GameObject::Create("GameManager");
     auto* manager = managerObject->AddComponent<GameManager>();
@@ -97,6 +99,13 @@ void BuildGameScene(engine::Scene& /*scene*/) {
     manager->iap = iap;
     manager->BG_Game = ui.background;
     manager->dataTextureSkin = engine::DataAssets::Get<DataTextureSkin>("DataTextureSkin");
+
+    *services = GameServices{.manager = manager,
+                             .ui = ui.controller,
+                             .camera = rig,
+                             .store = store,
+                             .iap = iap,
+                             .skins = manager->dataTextureSkin};
 }
 
 }  // namespace game

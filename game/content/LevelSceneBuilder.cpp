@@ -13,6 +13,7 @@
 #include "game/data/DataGame.h"
 #include "game/data/DataLevels.h"
 #include "game/data/GameConfig.h"
+#include "game/flow/GameServices.h"
 #include "game/run/BotMorphletController.h"
 #include "game/run/GameController.h"
 #include "game/run/MapControll.h"
@@ -23,7 +24,7 @@ namespace game {
 
 using content::TrackLayout;
 
-void BuildLevelScene(engine::Scene& /*scene*/, const DataLevelScene& level) {
+void BuildLevelScene(engine::Scene& /*scene*/, const DataLevelScene& level, const ServicesRef& /*services*/) {
     auto config = engine::DataAssets::Get<GameConfig>(level.tuning);
     auto dataGame = engine::DataAssets::Get<DataGame>("DataGame");
     ResolveSectionTemplates(*dataGame);

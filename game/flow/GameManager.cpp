@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/ReferenceCheck.h"
 #include "engine/core/Saturating.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -24,6 +25,7 @@
 #include "game/flow/PlayerDataManager.h"
 #include "game/run/CameraController.h"
 #include "game/run/GameController.h"
+#include "game/run/MorphletController.h"
 #include "game/services/AdManager.h"
 #include "game/services/BriskoRemoteConfig.h"
 #include "game/services/IapController.h"
@@ -62,13 +64,17 @@ GameController* GameManager::CurrentLevelManager() const {
 void GameManager::Awake() {
     Instance = this;
     gameStateController_ = std::make_unique<GameFSM>(this);
-    profile_ = std::make_unique<game::Profile>();
+    profile_ = std::make_unique<game::Profile>(playerDataManager);
     engine::Time::targetFrameRate = 60;
     engine::Tweens::Init();
     engine::Debug::SetLogEnabled(false);
-    if (game::PlayerDataManager* store = PlayerDataManager())
+    if (game::PlayerDataManager* store = PlayerDataManager()) {
         dataLevel_ = store->GetDataLevel();
-    else
+        store->actionDressRunner = [self = engine::Handle<GameManager>(this)] {
+            if (GameController* level = self ? self->CurrentLevelManager() : nullptr)
+                if (MorphletController* runner = level->Player()) runner->SetCharacterInLobby();
+        };
+    } else
         engine::Debug::LogError("GameManager: no player data manager; playing from a default level record");
 }
 
@@ -80,6 +86,15 @@ void GameManager::Start() {
         if (LuckyWheel* wheel = ui->LuckeyWheel.Get()) wheel->PayPendingPrize();
     }
     if (CameraController* camera = MainCamera()) camera->Init();
+}
+
+void GameManager::CheckReferences(engine::ReferenceCheck& check) const {
+    check.Require(uiController, "GameManager.uiController");
+    check.Require(mainCamera, "GameManager.mainCamera");
+    check.Require(playerDataManager, "GameManager.playerDataManager");
+    check.Require(iap, "GameManager.iap");
+    check.Require(BG_Game, "GameManager.BG_Game");
+    check.Require(dataTextureSkin.get(), "GameManager.dataTextureSkin");
 }
 
 void GameManager::OnDestroy() {

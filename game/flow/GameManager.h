@@ -68,6 +68,7 @@ public:
     void LateUpdate() override;
     void FixedUpdate() override;
     void OnDestroy() override;
+    void CheckReferences(engine::ReferenceCheck& check) const override;
 
     void LoadLevel();
     void OnLevelFinishedLoading(GameController* levelManager);

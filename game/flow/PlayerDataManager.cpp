@@ -4,10 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/store/PlayerPrefs.h"
-#include "game/flow/GameManager.h"
 #include "game/flow/Helper.h"
-#include "game/run/GameController.h"
-#include "game/run/MorphletController.h"
 
 namespace game {
 
@@ -68,11 +65,7 @@ void PlayerDataManager::SaveUnlockSkin(TypeEquipment type, int id) {
 }
 
 void PlayerDataManager::DressRunner() const {
-    GameManager* gm = GameManager::Instance;
-    if (!gm) return;
-    GameController* level = gm->CurrentLevelManager();
-    if (!level) return;
-    if (MorphletController* runner = level->Player()) runner->SetCharacterInLobby();
+    if (actionDressRunner) actionDressRunner();
 }
 
 int PlayerDataManager::GetIdEquipSkin(TypeEquipment type) const {

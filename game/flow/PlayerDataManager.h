@@ -20,6 +20,8 @@ class PlayerDataManager : public engine::Component {
 public:
     // Set by the top bar to refresh its gold or key display; invoked by the wallet.
     std::function<void(TypeItem)> actionUITop;
+    // Set by the game manager to dress the level's runner in what the save has equipped.
+    std::function<void()> actionDressRunner;
     // Lucky-wheel table; its NumberSpinDaily is the default of the daily video-spin counter.
     std::shared_ptr<game::DataLuckyWheel> DataLuckyWheel;
     // Icons of rewards and items by id.

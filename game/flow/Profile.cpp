@@ -3,18 +3,17 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Saturating.h"
 #include "game/flow/GameEvents.h"
-#include "game/flow/GameManager.h"
 #include "game/flow/PlayerDataManager.h"
 
 namespace game {
 
-PlayerDataManager* Profile::Store() {
-    PlayerDataManager* store = GameManager::Instance ? GameManager::Instance->PlayerDataManager() : nullptr;
-    if (!store) engine::Debug::LogError("Profile: the game manager has no player data manager");
+PlayerDataManager* Profile::Store() const {
+    PlayerDataManager* store = store_.Get();
+    if (!store) engine::Debug::LogError("Profile: no player data manager");
     return store;
 }
 
-Profile::Profile() {
+Profile::Profile(engine::Handle<PlayerDataManager> data) : store_(data) {
     PlayerDataManager* store = Store();
     if (!store) return;
     if (!store->GetUnlockSkin(TypeEquipment::SKILL, 0)) store->SetUnlockSkin(TypeEquipment::SKILL, 0);

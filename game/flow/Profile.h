@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/core/Object.h"
+
 namespace game {
 
 class PlayerDataManager;
@@ -10,7 +12,7 @@ class PlayerDataManager;
 class Profile {
 public:
     // Makes sure skill 0 is owned and a skill is equipped.
-    Profile();
+    explicit Profile(engine::Handle<PlayerDataManager> data);
 
     void AddGold(int goldBonus, std::string_view _analytic);
     void AddKey(int amount, std::string_view _analytic);
@@ -20,7 +22,9 @@ public:
     void SetNumberPlay(int num);
 
 private:
-    static PlayerDataManager* Store();
+    PlayerDataManager* Store() const;
+
+    engine::Handle<PlayerDataManager> store_;
 };
 
 }  // namespace game

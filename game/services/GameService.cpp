@@ -4,7 +4,8 @@
 #include <string>
 
 #include "engine/core/Debug.h"
-#include "game/flow/GameManager.h"
+#include "engine/core/ReferenceCheck.h"
+#include "game/flow/DataLevel.h"
 #include "game/flow/LocalDateTime.h"
 #include "game/services/Analytics.h"
 #include "game/services/AnalyticsRevenueAds.h"
@@ -59,7 +60,8 @@ void GameService::InitializeFirebase() {
         sdk->SetAnalyticsCollectionEnabled(true);
         Analytics::SetUserProperty("last_login", std::to_string(DayOfYear()));
         Analytics::SetUserProperty("app_version", kAppVersion);
-        const int level = GameManager::Instance ? GameManager::Instance->DataLevel().level : 1;
+        const DataLevel* record = services->Record();
+        const int level = record ? record->level : 1;
         Analytics::SetUserProperty("current_level", std::to_string(level));
         sdk->SetSessionTimeoutDuration(kSessionTimeoutSeconds);
         AnalyticsRevenueAds::Init();

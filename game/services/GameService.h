@@ -2,6 +2,7 @@
 
 #include "engine/seq/Coroutine.h"
 #include "game/common/Singleton.h"
+#include "game/flow/GameServices.h"
 
 namespace game {
 
@@ -14,6 +15,11 @@ public:
     VerifyFirebase firebaseReady = VerifyFirebase::Verifying;
     bool FirebaseInitialized = false;
     bool IsLoadRemoteConfigSucces = false;
+    ServicesRef services;
+
+    void CheckReferences(engine::ReferenceCheck& check) const override {
+        services.Require(check, "GameService");
+    }
 
     void Start() override;
     void InitializeFirebase();

@@ -7,10 +7,10 @@
 #include "engine/assets/DataAssets.h"
 #include "engine/assets/Settings.h"
 #include "engine/core/Debug.h"
+#include "engine/core/ReferenceCheck.h"
 #include "engine/core/Saturating.h"
 #include "engine/ui/Button.h"
 #include "game/common/SoundManager.h"
-#include "game/flow/GameManager.h"
 #include "game/flow/PlayerDataManager.h"
 #include "game/flow/TypeEquipment.h"
 #include "game/services/AdManager.h"
@@ -31,10 +31,6 @@ constexpr bool kRunsOnAndroid = true;
 #else
 constexpr bool kRunsOnAndroid = false;
 #endif
-
-PlayerDataManager* Store() {
-    return GameManager::Instance ? GameManager::Instance->PlayerDataManager() : nullptr;
-}
 
 // Store-given text in a log line or the report: bounded, and nothing a terminal would act on.
 std::string Printable(const std::string& text) {
@@ -217,7 +213,7 @@ void IapController::SetItemBuySuccessed(IdPack pack) {
 
 // The save's part of a gift, inside the ledger's group of changes.
 void IapController::SaveRewardPurchase(const DataElementGift& reward, const std::string& /*analytic*/) {
-    PlayerDataManager* store = Store();
+    PlayerDataManager* store = services->store.Get();
     if (!store) {
         Debug::LogError("IapController: no player data; the pack's gift is lost");
         return;
@@ -241,12 +237,12 @@ void IapController::SaveRewardPurchase(const DataElementGift& reward, const std:
 }
 
 void IapController::SetRewardPurchase(const DataElementGift& reward, const std::string& /*analytic*/) {
-    PlayerDataManager* store = Store();
+    PlayerDataManager* store = services->store.Get();
     if (reward.type == TypeGift::GOLD) {
         if (store && store->actionUITop) store->actionUITop(TypeItem::Coin);
         if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundReward();
     } else if (reward.type == TypeGift::REMOVE_ADS && store && store->IsNoAds()) {
-        UiController* ui = GameManager::Instance ? GameManager::Instance->UiController() : nullptr;
+        UiController* ui = services->ui.Get();
         if (UiMainLobby* lobby = ui ? ui->UiMainLobby.Get() : nullptr)
             if (engine::Button* noAds = lobby->BtnNoAds()) noAds->interactable = false;
         if (AdManager::Instance) AdManager::Instance->HideBanner(1);

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "game/data/DataShopIap.h"
+#include "game/flow/GameServices.h"
 #include "game/services/IdPack.h"
 #include "game/services/InAppProduct.h"
 #include "game/services/InfoPrice.h"
@@ -34,6 +35,7 @@ public:
     std::string lincenseKey;
     // Called after a pack has been granted.
     std::function<void(IdPack, bool)> EventPurchaseSuccess;
+    ServicesRef services;
 
     DataShopIap* Data() const { return data.get(); }
     const std::vector<InAppProduct>& ProductList() const { return productList; }
@@ -45,6 +47,9 @@ public:
     ~IapController() override;
 
     void Awake() override;
+    void CheckReferences(engine::ReferenceCheck& check) const override {
+        services.Require(check, "IapController");
+    }
     void OnDestroy() override;
 
     void PurchaseProduct(int id);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/core/Debug.h"
+#include "engine/core/ReferenceCheck.h"
 #include "engine/core/WhileAlive.h"
 #include "game/common/TimeScale.h"
 #include "game/flow/GameManager.h"
@@ -339,8 +340,8 @@ void MaxMediationController::OnRewardedReceivedReward(const std::string&, const 
         std::function<void(int)> listener = facade->onGetReward;
         listener(1);
     }
-    if (GameManager* manager = GameManager::Instance; manager && manager->Profile())
-        manager->Profile()->SetNumberPlay(-1);
+    if (Profile* wallet = services->Profile())
+        wallet->SetNumberPlay(-1);
     else
         Debug::LogWarning("MaxMediationController: no game manager; NumberPlay is not reset");
 }
@@ -381,7 +382,7 @@ void MaxMediationController::OnRewardedInterstitialHidden(const std::string&, co
 
 void MaxMediationController::OnBannerLoaded(const std::string&, const MediationAdInfo&) {
     Debug::Log("Banner ad loaded");
-    if (GameManager* manager = GameManager::Instance)
+    if (GameManager* manager = services->manager.Get())
         manager->ShowBannerAds();
     else
         Debug::LogWarning("MaxMediationController: no game manager to show the banner");

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/flow/GameServices.h"
 #include "game/services/AdFormat.h"
 #include "game/services/TypeAdsMax.h"
 #include "platform/sdk/api/IAdMediationSdk.h"
@@ -19,6 +20,7 @@ class MaxMediationController : public engine::Component {
 public:
     // Set in the game scene.
     engine::Handle<AdManager> adsManager;
+    ServicesRef services;
     TypeAdsMax TypeAdsUse = TypeAdsMax::Inter | TypeAdsMax::Banner | TypeAdsMax::Reward;
 
     bool isBannerShowing = false;
@@ -36,6 +38,9 @@ public:
     std::string MRecAdUnitId;
 
     void Init();
+    void CheckReferences(engine::ReferenceCheck& check) const override {
+        services.Require(check, "MaxMediationController");
+    }
 
     void LoadInterstitial();
     void LoadRewardedAd();

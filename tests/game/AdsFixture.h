@@ -6,6 +6,7 @@
 #include "GameTestSupport.h"
 #include "engine/assets/Settings.h"
 #include "engine/core/GameObject.h"
+#include "game/flow/GameServices.h"
 #include "game/flow/PlayerDataManager.h"
 #include "game/services/AdManager.h"
 #include "game/services/AnalyticsRevenueAds.h"
@@ -45,6 +46,11 @@ protected:
             controller_ = controller;
             auto* manager = engine::GameObject::Create("GameManager")->AddComponent<game::GameManager>();
             manager->playerDataManager = store_;
+            auto services = std::make_shared<game::GameServices>();
+            services->manager = manager;
+            services->store = store_;
+            controller->services = services;
+            service_->services = services;
         });
         engine::SceneManager::LoadScene(0);
         Tick();

@@ -95,13 +95,12 @@ TEST_F(PlayerDataTest, TheWalletMakesSkinZeroOwnedAndKeepsTheSkinWorn) {
         {"older save wearing skin 3", -1, 3, 3},
         {"skin taken off, skin 0 owned", 1, -1, -1},
     };
-    CreateWallet();  // the game manager the wallets below reach the store through
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         PlayerPrefs::DeleteAll();
         if (row.ownedBefore != -1) PlayerPrefs::SetInt("DataTypeSkinSKIN0", row.ownedBefore);
         if (row.wornBefore != -2) PlayerPrefs::SetInt("DataEquipSkinSKIN", row.wornBefore);
-        const game::Profile wallet;
+        const game::Profile wallet(store_);
         EXPECT_TRUE(store_->GetUnlockSkin(TypeEquipment::SKIN, 0));
         EXPECT_EQ(store_->GetIdEquipSkin(TypeEquipment::SKIN), row.wornAfter);
         EXPECT_FALSE(store_->GetUnlockSkin(TypeEquipment::SKIN, 3));
