@@ -72,8 +72,8 @@ ElementPackIap* NoAdsRow(engine::Transform* parent, IdPack id, const std::string
     row->id = id;
     engine::Transform* t = card->transform();
     UiImage(UiBox("Icon", t, {0.08f, 0.5f}, {110.f, 110.f}), "icon_no_ads");
-    row->txtAmount = Amount(UiLabel(UiBox("TxtAmount", t, {0.33f, 0.5f}, {340.f, 100.f}), name, 40));
-    row->objPet = PetPicture(t, {0.57f, 0.5f});
+    row->txtAmount = Amount(UiLabel(UiBox("TxtAmount", t, {0.345f, 0.5f}, {390.f, 100.f}), name, 40));
+    row->objPet = PetPicture(t, {0.6f, 0.5f});
     engine::Button* buy = UiButton("BtnBuy", t, "?", {0.82f, 0.5f}, {300.f, 110.f}, "button_orange", 46);
     row->btnBuy = buy;
     row->txtPrice = CaptionOf(buy);
