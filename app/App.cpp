@@ -27,6 +27,7 @@
 #include "engine/core/Core.h"
 #include "engine/core/FileOutput.h"
 #include "engine/core/Screen.h"
+#include "engine/core/TempFiles.h"
 #include "engine/input/InputModule.h"
 #include "engine/net/Application.h"
 #include "engine/net/WebRequests.h"
@@ -92,6 +93,9 @@ bool App::Boot() {
     AppPaths::EnsureDir(dataDir_);
     if (!LockDataDir()) return false;
     engine::Debug::OpenLogFile(dataDir_ + "/morphlet.log");
+    // With the folder locked no writer of ours is at work in it: what temporary files are there
+    // were left by a run that stopped in the middle of a write.
+    engine::TempFiles::CleanLeftovers(dataDir_);
     // Players without settings of their own get the example ones (the local SDKs accept any
     // well-formed ids, so ads work out of the box); their own file is merged over them.
     if (player_) {

@@ -14,6 +14,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/TempFiles.h"
+
 namespace engine {
 namespace {
 
@@ -155,10 +157,10 @@ bool DataFile::Replace(const std::string& path, std::string_view data, std::stri
     const std::string folder = target.parent_path().string();
     // A name of our own making, created exclusively: a link planted under a fixed temporary name
     // would have the write land wherever it points.
-    std::string temp = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string temp = TempFiles::ReplaceTemplate(path);
     std::vector<char> name(temp.begin(), temp.end());
     name.push_back('\0');
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    const int fd = ::mkostemps(name.data(), int(TempFiles::kReplaceSuffix.size()), O_CLOEXEC);
     if (fd < 0) {
         error = fmt::format("cannot create a temporary file beside {}: {}", path, Reason(errno));
         return false;

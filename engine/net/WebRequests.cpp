@@ -16,6 +16,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/TempFiles.h"
 #include "engine/net/Application.h"
 
 namespace engine {
@@ -42,10 +43,10 @@ namespace {
 // A new file beside `path` under a name of our own, created exclusively: a link planted under a
 // fixed name would have the download written wherever it points.
 std::FILE* OpenExclusiveTemp(const std::string& path, std::string& tempPath) {
-    std::string name = path + ".XXXXXX.part";
-    const int fd = ::mkostemps(name.data(), 5, O_CLOEXEC);
+    std::string name = TempFiles::DownloadTemplate(path);
+    const int fd = ::mkostemps(name.data(), int(TempFiles::kDownloadSuffix.size()), O_CLOEXEC);
     if (fd < 0) {
-        tempPath = path + ".part";
+        tempPath = path + std::string(TempFiles::kDownloadSuffix);
         return nullptr;
     }
     tempPath = name;

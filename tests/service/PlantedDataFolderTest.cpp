@@ -107,4 +107,34 @@ TEST(PlantedDataFolder, TheGamePlaysOnAndLeavesWhatWasPlantedAlone) {
     }
 }
 
+// A run killed in the middle of its writes leaves temporary files; the next start removes those of
+// our own names, says so in the log, and leaves a link at such a name, and where it points, alone.
+TEST(PlantedDataFolder, TheNextStartRemovesTheTemporaryFilesOfACrash) {
+    test_support::TempDir dir;
+    const fs::path data = dir.Path() / "data", victim = dir.Path() / "victim";
+    const fs::path left[] = {data / ".notifications.json.Ab12Cd.tmp",
+                             data / "local-store" / ".transactions.json.Qq00Rr.tmp",
+                             data / "AppPromotion" / "Video" / ".com.maker.v.mp4.3.dl.Mm22Nn.part"};
+    for (const fs::path& p : left) {
+        fs::create_directories(p.parent_path());
+        std::ofstream(p) << "{\"half";
+    }
+    std::ofstream(victim) << "someone else's";
+    const fs::path link = data / ".prefs.db.Zz99Yy.tmp";
+    fs::create_symlink(victim, link);
+    std::ifstream example(std::string(MORPHLET_CONTENT_DIR) + "/config.example.json");
+    std::ofstream(dir.File("config.json")) << example.rdbuf();
+    Program game({MORPHLET_BINARY, "--headless", "--autoplay", "--levels", "1", "--data-dir", data.string(),
+                  "--config", dir.File("config.json")});
+    EXPECT_EQ(game.Wait(), 0);
+    const std::string log = ReadAll(data / "morphlet.log");
+    for (const fs::path& p : left) {
+        EXPECT_FALSE(fs::exists(p)) << p;
+        EXPECT_NE(log.find("removed " + p.string()), std::string::npos) << p << "\n" << log;
+    }
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadAll(victim), "someone else's");
+    EXPECT_NE(log.find(link.string() + " has the name of a temporary file but is a link"), std::string::npos);
+}
+
 }  // namespace
