@@ -66,4 +66,8 @@ VideoDecoder::VideoDecoder(std::string path, bool decodeFrames, Limits limits) {
 
 VideoDecoder::~VideoDecoder() = default;
 
+bool VideoDecoder::Available() {
+    return LoadModule().open != nullptr;
+}
+
 }  // namespace engine

@@ -35,6 +35,9 @@ public:
     }
     uint64_t framesDecoded() const { return impl_ ? impl_->framesDecoded() : 0; }
 
+    // False when the video module cannot be loaded: then every video fails, whatever its file.
+    static bool Available();
+
 private:
     std::unique_ptr<VideoDecoding> impl_;
     std::string error_;

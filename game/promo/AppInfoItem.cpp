@@ -7,9 +7,11 @@
 #include "engine/assets/ImageDecodeJob.h"
 #include "engine/assets/Settings.h"
 #include "engine/core/Debug.h"
+#include "engine/core/TempFiles.h"
 #include "engine/core/WhileAlive.h"
 #include "engine/net/Application.h"
 #include "engine/net/WebRequests.h"
+#include "engine/video/VideoDecoder.h"
 #include "game/promo/CreativeMemo.h"
 #include "game/promo/PromoCache.h"
 #include "game/promo/WebAddress.h"
@@ -111,12 +113,7 @@ void AppInfoItem::LoadCreative() {
 void AppInfoItem::LoadImage() {
     nowState = State::Loading;
     const PromotionConfig& info = *config;
-    if (PromoCache::IsRefused(info.PackageName, info.Version)) {
-        engine::Debug::Log(fmt::format("creative of {} version {} was refused; not fetched again",
-                                       info.PackageName, info.Version));
-        nowState = State::None;
-        return;
-    }
+    if (WasRefused(info)) return;
     const std::optional<std::string> path = PromoCache::ImagePath(info);
     std::error_code ec;
     if (path && std::filesystem::symlink_status(*path, ec).type() != std::filesystem::file_type::not_found &&
@@ -185,13 +182,7 @@ void AppInfoItem::OnImageDecoded(const engine::ImageDecodeJob& job) {
         return;
     }
     if (!job.texture()) {
-        engine::Debug::Log("File load error.\n" + job.error());
-        engine::Debug::LogWarning(
-            fmt::format("promotion creative of {} version {} refused ({}); not fetched again "
-                        "until its version changes",
-                        info.PackageName, info.Version, job.error()));
-        PromoCache::StoreRefused(info.PackageName, info.Version);
-        nowState = State::None;
+        Refuse(info, job.error());
         return;
     }
     engine::Debug::Log("use file from url");
@@ -203,6 +194,24 @@ void AppInfoItem::OnImageDecoded(const engine::ImageDecodeJob& job) {
     } else {
         engine::Debug::LogWarning("File write error " + job.saveError());
     }
+}
+
+bool AppInfoItem::WasRefused(const PromotionConfig& info) {
+    if (!PromoCache::IsRefused(info.PackageName, info.Version)) return false;
+    engine::Debug::Log(fmt::format("creative of {} version {} was refused; not fetched again",
+                                   info.PackageName, info.Version));
+    nowState = State::None;
+    return true;
+}
+
+void AppInfoItem::Refuse(const PromotionConfig& info, const std::string& why) {
+    engine::Debug::Log("File load error.\n" + why);
+    engine::Debug::LogWarning(
+        fmt::format("promotion creative of {} version {} refused ({}); not fetched again "
+                    "until its version changes",
+                    info.PackageName, info.Version, why));
+    PromoCache::StoreRefused(info.PackageName, info.Version);
+    nowState = State::None;
 }
 
 engine::WebRequests* AppInfoItem::CreativeSource(const PromotionConfig& info) {
@@ -245,6 +254,7 @@ void AppInfoItem::PlayVideo() {
     }
     nowState = State::Loading;
     const PromotionConfig info = *config;
+    if (WasRefused(info)) return;
     const std::optional<std::string> path = PromoCache::VideoPath(info);
     engine::Debug::Log("LoadVideo " + path.value_or(std::string()));
     if (!path) {
@@ -265,20 +275,24 @@ void AppInfoItem::PlayVideo() {
         engine::Debug::Log(fmt::format("cache exist Version {}", stored));
         if (stored == info.Version) {
             engine::Debug::Log("Use cache file " + *path);
+            videoFromCache_ = true;
             player->url = "file://" + *path;
             player->Prepare();
             return;
         }
     }
+    DownloadVideo(*path);
+}
+
+void AppInfoItem::DownloadVideo(const std::string& path) {
+    const PromotionConfig info = *config;
     engine::WebRequests* web = CreativeSource(info);
     if (!web) return;
     engine::Debug::Log("load new file " + info.Creative);
     // The video is fetched whole into the cache and played from there: the decoder never opens a
     // network address named by the feed.
     static uint64_t downloads = 0;
-    const std::filesystem::path target(*path);
-    const std::string incoming =
-        (target.parent_path() / fmt::format(".{}.{}.dl", target.filename().string(), ++downloads)).string();
+    const std::string incoming = engine::TempFiles::StagePath(path, ++downloads);
     engine::WebOptions options;
     options.maxBytes = PromoCache::kMaxVideoBytes;
     options.timeoutMs = 60000;
@@ -287,7 +301,7 @@ void AppInfoItem::PlayVideo() {
     const engine::Handle<AppInfoItem> self = this;
     request_ = web->Download(
         info.Creative, incoming,
-        [self, serial, info, path = *path, incoming](const engine::WebResponse& response) {
+        [self, serial, info, path, incoming](const engine::WebResponse& response) {
             std::error_code ec;
             AppInfoItem* item = self.Get();
             if (!response.ok) {
@@ -307,6 +321,7 @@ void AppInfoItem::PlayVideo() {
             PromoCache::StoreVersion(info.PackageName, info.Version);
             if (!item || item->loadSerial_ != serial) return;
             item->request_ = 0;
+            item->videoFromCache_ = false;
             if (engine::VideoPlayer* player = item->videoPlayer.Get()) {
                 player->url = "file://" + path;
                 player->Prepare();
@@ -327,8 +342,26 @@ void AppInfoItem::OnVideoReady(engine::VideoPlayer* player) {
 
 void AppInfoItem::OnVideoError(const std::string& error) {
     // A creative that does not decode keeps the slot hidden until the next pick.
-    engine::Debug::LogWarning("promotion video does not play: " + error);
     SetShown(gAds.Get(), false);
+    const std::optional<std::string> path = config ? PromoCache::VideoPath(*config) : std::nullopt;
+    if (!path || !engine::VideoDecoder::Available()) {
+        // Without the decoder no video plays: no fault of this one.
+        engine::Debug::LogWarning("promotion video does not play: " + error);
+        return;
+    }
+    // A refused or damaged file is not kept (what is not a regular file was never played).
+    std::error_code ec;
+    if (std::filesystem::symlink_status(*path, ec).type() == std::filesystem::file_type::regular)
+        std::filesystem::remove(*path, ec);
+    if (videoFromCache_) {
+        // Damaged since it was kept: fetched again as if it had never been.
+        engine::Debug::LogWarning(
+            fmt::format("promotion cache: {} does not play ({}); fetching it again", *path, error));
+        videoFromCache_ = false;
+        DownloadVideo(*path);
+        return;
+    }
+    Refuse(*config, error);
 }
 
 std::string AppInfoItem::OpenAddress(const PromotionConfig& info, TypeMoreGamePanel type) {

@@ -51,7 +51,12 @@ private:
     void OnImageDecoded(const engine::ImageDecodeJob& job);
     // The web module to fetch the entry's creative with; null (and logged) when it cannot be.
     engine::WebRequests* CreativeSource(const PromotionConfig& info);
+    // True (and logged, state None) when this version of the entry's creative was refused before.
+    bool WasRefused(const PromotionConfig& info);
+    // Records a creative that does not decode: not fetched again until its version changes.
+    void Refuse(const PromotionConfig& info, const std::string& why);
     void PlayVideo();
+    void DownloadVideo(const std::string& path);
     void ShowImage(std::shared_ptr<engine::Texture2D> texture);
     void ShowContent();
     void OnVideoReady(engine::VideoPlayer* player);
@@ -60,6 +65,7 @@ private:
 
     std::shared_ptr<engine::ImageDecodeJob> decode_;
     bool decodeFromCache_ = false;
+    bool videoFromCache_ = false;  // the video being prepared was read from the cache
     uint64_t request_ = 0;
     uint64_t loadSerial_ = 0;  // a download's answer for an earlier LoadInfo is dropped
 };

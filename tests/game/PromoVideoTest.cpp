@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "PromoTestSupport.h"
+#include "engine/core/Debug.h"
 #include "engine/video/VideoDecoder.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/promo/PromoCache.h"
@@ -21,12 +22,14 @@ namespace {
 using game::AppInfoItem;
 namespace fs = std::filesystem;
 
-// A short H.264 MP4 made with the ffmpeg command line; empty when it is not installed.
-std::string MakeVideo(const fs::path& dir, const char* seconds = "1") {
-    const fs::path out = dir / "clip.mp4";
-    const std::string command = "ffmpeg -loglevel error -y -f lavfi -i testsrc=size=160x120:rate=15 -t " +
-                                std::string(seconds) + " -c:v libx264 -pix_fmt yuv420p '" + out.string() +
-                                "' 2>/dev/null";
+// A short MP4 (H.264 unless `codec` says otherwise) made with the ffmpeg command line; empty when
+// it is not installed.
+std::string MakeVideo(const fs::path& dir, const char* seconds = "1", const char* size = "160x120",
+                      const char* codec = "libx264") {
+    const fs::path out = dir / (std::string("clip-") + seconds + "-" + size + "-" + codec + ".mp4");
+    const std::string command = "ffmpeg -loglevel error -y -f lavfi -i testsrc=size=" + std::string(size) +
+                                ":rate=15 -t " + std::string(seconds) + " -c:v " + codec +
+                                " -pix_fmt yuv420p '" + out.string() + "' 2>/dev/null";
     if (std::system(command.c_str()) != 0) return {};
     std::ifstream in(out, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -37,7 +40,8 @@ std::string MakeVideo(const fs::path& dir, const char* seconds = "1") {
 TEST(VideoLoopTest, EveryFrameOfAShortClipShowsOnEachLoop) {
     TempDir media("morphlet-media");
     if (MakeVideo(media.Path(), "0.2").empty()) GTEST_SKIP() << "no ffmpeg to make a test video";
-    engine::VideoDecoder decoder((fs::path(media.Path()) / "clip.mp4").string(), true, {});
+    engine::VideoDecoder decoder((fs::path(media.Path()) / "clip-0.2-160x120-libx264.mp4").string(), true,
+                                 {});
     decoder.SetPlaying(true);
     std::set<size_t> frames;
     uint64_t seen = 0;
@@ -85,14 +89,72 @@ TEST_F(PromoVideoTest, AVideoCreativeIsCachedAndPlaysIntoTheSlot) {
     EXPECT_EQ(server_.Hits("v.mp4"), 1);
 }
 
-TEST_F(PromoVideoTest, AVideoThatDoesNotDecodeLeavesTheSlotHidden) {
-    server_.Set(Feed({Entry("com.maker.v", 5, 1, server_.Creative("v.mp4"), 2)}),
-                {{"v.mp4", std::string(4096, '\x42')}});
+// Videos a hostile feed could serve: each is fetched once, refused for its version (in the next runs
+// too), not kept and its slot stays hidden; a new version of the entry is fetched again.
+TEST_F(PromoVideoTest, AVideoThatDoesNotDecodeIsRefusedUntilItsVersionChanges) {
+    const std::string clip = MakeVideo(media_.Path());
+    if (clip.empty()) GTEST_SKIP() << "no ffmpeg to make a test video";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* reason;  // as the log gives it
+    };
+    const std::vector<Case> cases = {
+        {"junk", std::string(4096, '\x42'), "cannot open video"},
+        {"cut short", clip.substr(0, clip.size() / 2), "cannot open video"},
+        {"over the size cap", MakeVideo(media_.Path(), "0.2", "2000x64"), "is over the cap"},
+        {"not H.264", MakeVideo(media_.Path(), "0.2", "160x120", "mpeg4"), "video is not H.264"},
+    };
+    engine::Debug::StartCapture();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.bytes.empty());
+        const std::string package = "com.maker.v" + std::to_string(i), file = "v" + std::to_string(i);
+        server_.Set(Feed({Entry(package, 5, 1, server_.Creative(file + ".mp4"), 2)}),
+                    {{file + ".mp4", c.bytes}});
+        game::MoreGamePanel::Reset();
+        BuildPanel();
+        ASSERT_TRUE(TickUntil([&] { return game::PromoCache::IsRefused(package, 1); }));
+        EXPECT_TRUE(engine::Debug::CapturedContains(c.reason));
+        EXPECT_FALSE(Slot(0)->gAds->activeSelf());
+        EXPECT_EQ(Slot(0)->nowState, AppInfoItem::State::None);
+        EXPECT_FALSE(fs::exists(*game::PromoCache::VideoPath(*Slot(0)->config)));
+
+        for (int run = 0; run < 2; ++run) {
+            game::MoreGamePanel::Reset();
+            BuildPanel();
+            ASSERT_TRUE(TickUntil([&] { return Slot(0)->config.has_value(); }));
+            Settle(200);
+        }
+        EXPECT_EQ(server_.Hits(file + ".mp4"), 1);
+        EXPECT_TRUE(engine::Debug::CapturedContains("version 1 was refused; not fetched again"));
+
+        server_.Set(Feed({Entry(package, 5, 2, server_.Creative(file + "-2.mp4"), 2)}),
+                    {{file + "-2.mp4", clip}});
+        game::MoreGamePanel::Reset();
+        BuildPanel();
+        ASSERT_TRUE(TickUntil([&] { return Showing(0); }));
+        EXPECT_EQ(server_.Hits(file + "-2.mp4"), 1);
+    }
+    engine::Debug::StopCapture();
+}
+
+// A kept video found damaged at the next start is fetched again and plays; nothing is refused.
+TEST_F(PromoVideoTest, ADamagedCachedVideoIsFetchedAgain) {
+    const std::string clip = MakeVideo(media_.Path());
+    if (clip.empty()) GTEST_SKIP() << "no ffmpeg to make a test video";
+    server_.Set(Feed({Entry("com.maker.v", 5, 3, server_.Creative("v.mp4"), 2)}), {{"v.mp4", clip}});
     BuildPanel();
-    ASSERT_TRUE(TickUntil([&] { return server_.Hits("v.mp4") == 1; }));
-    Settle(400);
-    EXPECT_FALSE(Slot(0)->gAds->activeSelf());
-    EXPECT_NE(Slot(0)->nowState, AppInfoItem::State::Playing);
+    ASSERT_TRUE(TickUntil([&] { return Showing(0); }));
+    const fs::path file = *game::PromoCache::VideoPath(*Slot(0)->config);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(2048, '\0');
+
+    game::MoreGamePanel::Reset();
+    BuildPanel();
+    ASSERT_TRUE(TickUntil([&] { return Showing(0) && server_.Hits("v.mp4") == 2; }));
+    EXPECT_FALSE(game::PromoCache::IsRefused("com.maker.v", 3));
+    EXPECT_EQ(fs::file_size(file), clip.size());
 }
 
 TEST_F(PromoVideoTest, HeadlessRunsOpenTheVideoButDecodeNoMoreFrames) {
