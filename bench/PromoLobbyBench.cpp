@@ -1,9 +1,10 @@
 // BM_LobbyFrameWithCreative: the wall time of each lobby frame of a booted game whose more-games
 // panel is fed by a local promotion server. /0: the feed's games name no creative. /1: one game's
 // creative is a PNG bomb (a 1024 × 1024 header, 1 GiB of image data in about 1 MB), fetched, decoded
-// off the main thread and refused while the lobby runs. Frames are timed from the lobby's first
-// until the refusal is recorded (and for at least 4 s), paced at 60 frames a second. Counters: p50_us,
-// p99_us, max_us, frames. Goal: p99 <= 2 ms with the bomb, beside the same frame without it.
+// off the main thread and refused while the lobby runs. /2: the creative is a video of junk bytes,
+// fetched, opened by the video decoder and refused. Frames are timed from the lobby's first until the
+// refusal is recorded (and for at least 4 s), paced at 60 frames a second. Counters: p50_us, p99_us,
+// max_us, frames. Goal: p99 <= 2 ms with a hostile creative, beside the same frame without one.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -36,19 +37,21 @@ double Percentile(const std::vector<double>& sorted, double p) {
     return sorted[std::min(sorted.size() - 1, size_t(p * double(sorted.size() - 1) + 0.5))];
 }
 
-std::string Feed(const std::string& creative) {
+std::string Feed(const std::string& creative, int type) {
     return R"({"PackageName":"com.example.morphlet","App":[{"Version":1,"Id":1,"PackageName":"com.maker.bomb",)"
            R"("Name":"Bomb","Description":"d","Url":"https://store.example/x","Creative":")" +
-           creative + R"(","Type":0}]})";
+           creative + R"(","Type":)" + std::to_string(type) + "}]}";
 }
 
 void BM_LobbyFrameWithCreative(benchmark::State& state) {
-    const bool hostile = state.range(0) == 1;
+    const bool hostile = state.range(0) != 0, video = state.range(0) == 2;
     engine::Debug::SetLogEnabled(false);
     const test_support::TempDir dir("morphlet-bench");
     test_support::PromoServer server;
     static const std::string bomb = test_support::PngBomb(1024, 1024, uint64_t(1) << 30);
-    server.Set(Feed(hostile ? server.Creative("bomb.png") : ""), {{"bomb.png", bomb}});
+    static const std::string junkVideo(256u << 10, '\x42');
+    server.Set(Feed(!hostile ? "" : server.Creative(video ? "junk.mp4" : "bomb.png"), video ? 2 : 0),
+               {{"bomb.png", bomb}, {"junk.mp4", junkVideo}});
     std::vector<double> frames;
     for (auto _ : state) {
         const std::string data = dir.File("data");
@@ -81,9 +84,9 @@ void BM_LobbyFrameWithCreative(benchmark::State& state) {
             if (settled && frame >= 240) break;
         }
         if (hostile && !game::PromoCache::IsRefused("com.maker.bomb", 1)) {
-            const std::string why = "the bomb was not refused (feed asked " +
-                                    std::to_string(server.FeedHits()) + " times, the bomb " +
-                                    std::to_string(server.Hits("bomb.png")) + ")";
+            const std::string why = "the creative was not refused (feed asked " +
+                                    std::to_string(server.FeedHits()) + " times, the creative " +
+                                    std::to_string(server.Hits(video ? "junk.mp4" : "bomb.png")) + ")";
             state.SkipWithError(why.c_str());
         }
         backends.reset();
@@ -98,6 +101,6 @@ void BM_LobbyFrameWithCreative(benchmark::State& state) {
     state.counters["p99_us"] = Percentile(frames, 0.99);
     state.counters["max_us"] = frames.empty() ? 0.0 : frames.back();
 }
-BENCHMARK(BM_LobbyFrameWithCreative)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LobbyFrameWithCreative)->Arg(0)->Arg(1)->Arg(2)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -51,23 +51,69 @@ const Module& LoadModule() {
         }
         module.error =
             "video decoding is not available (" + (tried.empty() ? "no morphlet-video.so" : tried) + ")";
-        Debug::LogError(module.error);
     });
     return module;
 }
 
-}  // namespace
-
-VideoDecoder::VideoDecoder(std::string path, bool decodeFrames, Limits limits) {
-    const Module& module = LoadModule();
-    if (module.open) impl_.reset(module.open(path.c_str(), decodeFrames, limits));
-    if (!impl_) error_ = module.error.empty() ? "the video module cannot open a decoder" : module.error;
+// Said once, from the main thread (the module may have been loaded on an opener's).
+void ReportMissingModule(const Module& module) {
+    static std::once_flag once;
+    if (!module.open) std::call_once(once, [&] { Debug::LogError(module.error); });
 }
 
-VideoDecoder::~VideoDecoder() = default;
+}  // namespace
+
+VideoDecoder::VideoDecoder(std::string path, bool decodeFrames, Limits limits)
+    : opener_([this, path = std::move(path), decodeFrames, limits] {
+          const Module& module = LoadModule();
+          if (module.open) impl_.reset(module.open(path.c_str(), decodeFrames, limits));
+          if (!impl_) error_ = module.error.empty() ? "the video module cannot open a decoder" : module.error;
+          // A play asked for while the module loaded.
+          std::lock_guard lock(playMutex_);
+          opened_.store(true);
+          if (impl_ && playing_) impl_->SetPlaying(true);
+      }) {}
+
+VideoDecoder::~VideoDecoder() {
+    opener_.join();
+}
+
+VideoDecoding* VideoDecoder::Opened() const {
+    return opened_.load() ? impl_.get() : nullptr;
+}
+
+VideoDecoder::Status VideoDecoder::status() const {
+    if (!opened_.load()) return Status::Opening;
+    if (impl_) return impl_->status();
+    ReportMissingModule(LoadModule());
+    return Status::Failed;
+}
+
+std::string VideoDecoder::error() const {
+    if (!opened_.load()) return {};
+    return impl_ ? impl_->error() : error_;
+}
+
+void VideoDecoder::SetPlaying(bool playing) {
+    std::lock_guard lock(playMutex_);
+    playing_ = playing;
+    if (VideoDecoding* impl = Opened()) impl->SetPlaying(playing);
+}
+
+bool VideoDecoder::TakeFrame(uint64_t& seen, std::vector<uint8_t>& rgba, int& width, int& height) {
+    VideoDecoding* impl = Opened();
+    return impl && impl->TakeFrame(seen, rgba, width, height);
+}
+
+uint64_t VideoDecoder::framesDecoded() const {
+    VideoDecoding* impl = Opened();
+    return impl ? impl->framesDecoded() : 0;
+}
 
 bool VideoDecoder::Available() {
-    return LoadModule().open != nullptr;
+    const Module& module = LoadModule();
+    ReportMissingModule(module);
+    return module.open != nullptr;
 }
 
 }  // namespace engine
