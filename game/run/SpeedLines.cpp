@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Time.h"
+#include "engine/ui/UiRenderer.h"
 #include "game/run/CameraSpeedFeel.h"
 
 namespace game {
@@ -74,7 +76,8 @@ void SpeedLines::LateUpdate() {
     const float dt = engine::Time::deltaTime;
     strength_ += (goal - strength_) * (1.f - std::exp(-kEasePerSecond * dt));
     if (goal <= 0.f && strength_ < kVisible) strength_ = 0.f;
-    const bool shown = strength_ >= kVisible;
+    // With no one drawing the UI (headless), laying out streaks is work that nothing sees.
+    const bool shown = strength_ >= kVisible && engine::Engine::Current().Module<engine::UiRenderer>();
     if (a->gameObject()->activeSelf() != shown) a->gameObject()->SetActive(shown);
     if (!shown) return;
     const engine::Vector2 size = a->size();

@@ -16,7 +16,7 @@ class CameraSpeedFeel;
 // Thin streaks rushing out past the screen's edges while the runner goes fast, at the strength
 // CameraSpeedFeel gives (a speed-up, the levels' base speed). Looks only: the streaks keep to a
 // pattern of their own, drawing from neither random stream, and nothing reads them. Hidden, and
-// not laid out, while the strength is nil.
+// not laid out, while the strength is nil or nothing draws the UI.
 class SpeedLines : public engine::Component {
 public:
     static constexpr float kEasePerSecond = 6.f;
