@@ -217,6 +217,7 @@ int App::Run() {
         std::fprintf(stderr, "morphlet: no display; running headless\n");
         options_.headless = true;
     }
+    if (windowed_) WindowHeap::Settle();
     if (options_.headless && !player_ && options_.frames == 0 && options_.levels == 0 &&
         options_.maxSeconds == 0.f && options_.untilLevel == 0) {
         // A headless run must end on its own.
@@ -295,6 +296,7 @@ int App::RunWindow() {
     options_.replay = Replay();
     int rc = RunWindowLoop(*engine_, options_, [this] {
         NoteLobbyReady();
+        heap_.AfterFrame();
         return ShouldStop();
     });
     double wallMs =

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/AppOptions.h"
+#include "app/WindowHeap.h"
 
 namespace engine {
 class Engine;
@@ -63,6 +64,7 @@ private:
     std::string dataDir_;
     bool windowed_ = false;
     bool lobbyReady_ = false;
+    WindowHeap heap_;
     int starts_ = 0;              // program starts so far
     int levelsBefore_ = 0;        // levels left in earlier starts
     int framesBefore_ = 0;        // frames of earlier starts
