@@ -33,6 +33,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    Engine::Current().NoteLayoutChanged();
     Engine::Current().SyncLive(this);
     if (!gameObject_->activeInHierarchy() || destroyed_) return;
     if (value) {

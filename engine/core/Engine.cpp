@@ -300,6 +300,7 @@ void Engine::PropagateActive(GameObject* root) {
         bool now = parentActive && g->activeSelf_;
         if (now == g->activeInHierarchy_) continue;
         g->activeInHierarchy_ = now;
+        ++layoutVersion_;
         for (size_t i = 0; i < g->components_.size(); ++i)
             SyncLive(g->components_[i].get());
         changed.push_back(g);
@@ -424,6 +425,7 @@ void Engine::RequestDestroy(Object* o, float delay) {
         return;
     }
     o->destroyRequested_ = true;
+    ++layoutVersion_;
     destroyQueue_.push_back(o);
 }
 
@@ -488,12 +490,14 @@ void Engine::DestroyGameObject(GameObject* go) {
         }
     std::erase(SiblingList(go), go);
     ++hierarchyVersion_;
+    ++layoutVersion_;
     delete go;
 }
 
 void Engine::DestroyComponent(Component* c) {
     if (c->destroyed_) return;
     c->destroyed_ = true;
+    ++layoutVersion_;
     SyncLive(c);
     HookScope scope(hookDepth_);
     if (c->enableCalled_) {

@@ -88,6 +88,12 @@ public:
 
     // Bumps whenever sibling order changes (UI draw order reads it).
     uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+    // Bumps whenever what a UI walk finds may have changed, beyond the hierarchy: an object's
+    // activation; a component enabled, disabled, added or destroyed (or asked to be); the
+    // rectangle a UI element lays out its children in; a pose at or above a clipping rectangle.
+    // The UI hit list is kept on it (the poses of what it hits are read live).
+    uint64_t layoutVersion() const { return layoutVersion_; }
+    void NoteLayoutChanged() { ++layoutVersion_; }
 
     // --- internal, used by core classes ---
     void RequestDestroy(Object* o, float delay);
@@ -201,6 +207,7 @@ private:
     std::vector<Handle<Object>> destroyQueue_;
     double fixedAccumulator_ = 0.0;
     uint64_t hierarchyVersion_ = 0;
+    uint64_t layoutVersion_ = 0;
     bool shuttingDown_ = false;
     int hookDepth_ = 0;  // > 0 while activation or destruction hooks run
 };

@@ -43,6 +43,7 @@ void GameObject::AttachComponent(Component* c, uint8_t hooks) {
     c->hooks_ = hooks;
     components_.emplace_back(c);
     Engine& e = Engine::Current();
+    e.NoteLayoutChanged();
     e.RegisterBehaviour(c);
     e.AttachAndAwaken(this, c);
 }
@@ -53,6 +54,7 @@ void GameObject::ReplaceTransform(Transform* t) {
     t->CopyPoseFrom(*transform_);
     components_[0].reset(t);
     transform_ = t;
+    Engine::Current().NoteLayoutChanged();
 }
 
 void GameObject::SetActive(bool value) {

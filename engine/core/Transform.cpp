@@ -19,6 +19,7 @@ void Transform::MarkChanged() {
 void Transform::StampSubtree(uint64_t stamp) {
     changeStamp_ = stamp;
     watched_ = false;
+    if (clipsUi_) Engine::Current().NoteLayoutChanged();
     for (GameObject* c : gameObject()->children())
         if (Transform* t = c->transform(); t->watched_) t->StampSubtree(stamp);
 }

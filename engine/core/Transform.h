@@ -78,6 +78,9 @@ protected:
     // UI layout reacts to hierarchy changes.
     virtual void OnTransformParentChanged() {}
     void MarkChanged();
+    // A UI rectangle that clips what lies below it: its pose and those above it move the UI's
+    // layout version (a clip is measured when the UI is walked, not at each hit).
+    bool clipsUi_ = false;
 
 private:
     friend class GameObject;

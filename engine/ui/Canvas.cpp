@@ -111,6 +111,10 @@ float Canvas::scaleFactor() const {
     return std::exp2(logW + (logH - logW) * match);
 }
 
+const std::vector<Canvas*>& Canvas::Enabled() {
+    return Registry();
+}
+
 std::vector<Canvas*> Canvas::SortedLayers() {
     std::vector<std::pair<Canvas*, std::vector<int>>> layers;
     for (Canvas* c : Registry()) {

@@ -33,6 +33,8 @@ public:
     // Canvases that draw as their own layer (roots and overriding nested ones), back to
     // front: by sortingOrder, then hierarchy order.
     static std::vector<Canvas*> SortedLayers();
+    // Every enabled canvas, in no particular order.
+    static const std::vector<Canvas*>& Enabled();
     // Whether `a` is drawn after (in front of) `b`: by their layers, then by hierarchy order
     // inside one layer, a child in front of its parent. Objects outside any canvas are behind.
     static bool DrawnInFrontOf(const GameObject& a, const GameObject& b);

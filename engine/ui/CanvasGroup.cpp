@@ -1,9 +1,32 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
+#include "engine/render/InstanceList.h"
 
 namespace engine {
+namespace {
+
+InstanceList<CanvasGroup>& Groups() {
+    return Engine::Current().Owned<InstanceList<CanvasGroup>>();
+}
+
+}  // namespace
+
+CanvasGroup::CanvasGroup() {
+    Groups().Add(this, instanceSlot_);
+}
+
+CanvasGroup::~CanvasGroup() {
+    Groups().Remove(this, instanceSlot_);
+}
+
+const std::vector<CanvasGroup*>& CanvasGroup::All() {
+    InstanceList<CanvasGroup>& list = Groups();
+    list.Compact([](CanvasGroup* g) -> size_t& { return g->instanceSlot_; });
+    return list.items();
+}
 
 CanvasGroup::State CanvasGroup::Apply(State above) const {
     if (ignoreParentGroups) above = {};

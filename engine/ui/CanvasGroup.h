@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -10,6 +14,9 @@ namespace engine {
 // graphics. ignoreParentGroups stops the groups further up from applying.
 class CanvasGroup : public Component {
 public:
+    CanvasGroup();
+    ~CanvasGroup() override;
+
     float alpha = 1.f;
     bool interactable = true;
     bool blocksRaycasts = true;
@@ -25,6 +32,12 @@ public:
     static State EffectiveFor(const GameObject* go);
     // This group applied below `above` (the state of the groups over it).
     State Apply(State above) const;
+
+    // Every group of the current engine, in creation order (what a kept UI walk compares).
+    static const std::vector<CanvasGroup*>& All();
+
+private:
+    size_t instanceSlot_ = SIZE_MAX;
 };
 
 }  // namespace engine

@@ -56,7 +56,7 @@ EventSystem* EventSystem::current() {
 void EventSystem::OnShutdown() {
     pending_.clear();
     pointers_.clear();
-    nodes_.clear();
+    hits_.Clear();
     selected_.Reset();
 }
 
@@ -125,12 +125,9 @@ void EventSystem::Route(int id, Vector2 pos, TouchPhase phase) {
 }
 
 GameObject* EventSystem::HitObject(Vector2 pos) {
-    // Laid out afresh per event: the previous event's handlers may have changed the UI.
-    UiTree::Collect(nodes_);
-    const UiNode* hit = UiTree::Raycast(nodes_, pos);
-    GameObject* go = hit ? hit->graphic->gameObject() : nullptr;
-    nodes_.clear();  // holds raw pointers; never kept across handler calls
-    return go;
+    // Kept across events and frames until something that decides the hits changes; a handler's
+    // change to the UI is seen by the next event.
+    return hits_.Hit(pos);
 }
 
 GameObject* EventSystem::RaycastObject(Vector2 screenPos) {

@@ -8,7 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Vector.h"
 #include "engine/input/Touch.h"
-#include "engine/ui/UiTree.h"
+#include "engine/ui/UiHitList.h"
 
 namespace engine {
 
@@ -92,7 +92,7 @@ private:
 
     std::vector<Pending> pending_;
     std::map<int, PointerState> pointers_;
-    std::vector<UiNode> nodes_;
+    UiHitList hits_;
     Handle<Component> selected_;
     int nextClickId_ = 1000;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -81,7 +82,9 @@ void RectTransform::SyncLayout() const {
         (*it)->SyncSelf();
 }
 
-void RectTransform::Changed() {
+void RectTransform::Changed(const Rect& before) {
+    // What lies below is placed against this rectangle: it lays out afresh when that changes.
+    if (rect() != before) Engine::Current().NoteLayoutChanged();
     SyncSelf();
 }
 
@@ -99,34 +102,39 @@ Vector2 RectTransform::anchoredPosition() const {
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
+    const Rect before = rect();
     AdoptExternalMove();
     anchorMin_ = v;
-    Changed();
+    Changed(before);
 }
 
 void RectTransform::SetAnchorMax(Vector2 v) {
+    const Rect before = rect();
     AdoptExternalMove();
     anchorMax_ = v;
-    Changed();
+    Changed(before);
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    const Rect before = rect();
     AdoptExternalMove();
     anchorMin_ = min;
     anchorMax_ = max;
-    Changed();
+    Changed(before);
 }
 
 void RectTransform::SetPivot(Vector2 v) {
+    const Rect before = rect();
     AdoptExternalMove();
     pivot_ = v;
-    Changed();
+    Changed(before);
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
+    const Rect before = rect();
     AdoptExternalMove();
     anchoredPosition_ = v;
-    Changed();
+    Changed(before);
 }
 
 void RectTransform::SetAnchoredPositionX(float x) {
@@ -137,9 +145,10 @@ void RectTransform::SetAnchoredPositionY(float y) {
 }
 
 void RectTransform::SetSizeDelta(Vector2 v) {
+    const Rect before = rect();
     AdoptExternalMove();
     sizeDelta_ = v;
-    Changed();
+    Changed(before);
 }
 
 Vector2 RectTransform::offsetMin() const {
@@ -153,17 +162,19 @@ Vector2 RectTransform::offsetMax() const {
 }
 
 void RectTransform::SetOffsetMin(Vector2 v) {
+    const Rect before = rect();
     Vector2 hi = offsetMax();
     sizeDelta_ = hi - v;
     anchoredPosition_ = {v.x + sizeDelta_.x * pivot_.x, v.y + sizeDelta_.y * pivot_.y};
-    Changed();
+    Changed(before);
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
+    const Rect before = rect();
     Vector2 lo = offsetMin();
     sizeDelta_ = v - lo;
     anchoredPosition_ = {lo.x + sizeDelta_.x * pivot_.x, lo.y + sizeDelta_.y * pivot_.y};
-    Changed();
+    Changed(before);
 }
 
 void RectTransform::SetSize(Vector2 size) {

@@ -76,13 +76,15 @@ private:
 
     // The same without syncing first, for walkers that synced the tree top-down.
     void CornersUnsynced(Vector3 out[4]) const;
+    // Its pose decides a clip of the UI (it has a mask).
+    void MarkClips() { clipsUi_ = true; }
     bool ScreenToLocalUnsynced(Vector2 screen, Vector2& local) const;
 
     const RectTransform* parentRect() const;
     Vector2 AnchorReference() const;
     void AdoptExternalMove() const;
     void SyncSelf();
-    void Changed();
+    void Changed(const Rect& before);
     bool IsScreenRoot() const;
 
     Vector2 anchorMin_{0.5f, 0.5f};

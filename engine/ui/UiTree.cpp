@@ -54,6 +54,7 @@ struct UiTree::Walker {
             if (kind & UiKinds::kCanvasGroup) {
                 state = static_cast<CanvasGroup*>(c)->Apply(state);
             } else if ((kind & UiKinds::kRectMask) && rt) {
+                rt->MarkClips();
                 Vector3 k[4];
                 rt->CornersUnsynced(k);
                 float x0 = std::min({k[0].x, k[1].x, k[2].x, k[3].x});
@@ -112,6 +113,7 @@ void UiTree::Collect(std::vector<UiNode>& out) {
                 auto* mask = a->GetComponent<RectMask>();
                 auto* art = dynamic_cast<RectTransform*>(a->transform());
                 if (!mask || !mask->enabled() || !art) continue;
+                art->MarkClips();
                 Rect r = art->ScreenRect();
                 clip = clipped ? Intersect(clip, r) : r;
                 clipped = true;
