@@ -396,6 +396,18 @@ bool App::PrepareReplay() {
     }
     engine::Screen::width = h.screenWidth;
     engine::Screen::height = h.screenHeight;
+    // The game lays out and hits at the recorded screen, so a window shows the replay at that size;
+    // a window of another size would show a corner of it.
+    if (!options_.headless && options_.windowSizeGiven &&
+        (options_.windowWidth != h.screenWidth || options_.windowHeight != h.screenHeight)) {
+        Refuse(
+            fmt::format("{} was recorded on a {}x{} screen and plays back at that size; leave out "
+                        "--window or give {}x{}",
+                        options_.replayPath, h.screenWidth, h.screenHeight, h.screenWidth, h.screenHeight));
+        return false;
+    }
+    options_.windowWidth = h.screenWidth;
+    options_.windowHeight = h.screenHeight;
     std::map<int64_t, std::string> shots(options_.screenshotsAt.begin(), options_.screenshotsAt.end());
     player_ = std::make_unique<ReplayPlayer>(std::move(*replay), std::move(shots));
     return true;

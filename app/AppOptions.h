@@ -38,11 +38,12 @@ struct AppOptions {
     int screenshotEvery = 0;  // with a screenshot: also every this many frames, numbered; 0: none
     int windowWidth = 540;
     int windowHeight = 960;
-    bool newcomer = false;   // the pilot plays as a first-time player: it presses play and never steers
-    bool summary = false;    // one line per finished level at the end
-    bool verbose = false;    // the whole log on stderr
-    std::string recordPath;  // a replay of this run; windows record into the data folder anyway
-    std::string replayPath;  // play this replay back instead of the devices and the clock
+    bool windowSizeGiven = false;  // --window was on the command line
+    bool newcomer = false;         // the pilot plays as a first-time player: it presses play and never steers
+    bool summary = false;          // one line per finished level at the end
+    bool verbose = false;          // the whole log on stderr
+    std::string recordPath;        // a replay of this run; windows record into the data folder anyway
+    std::string replayPath;        // play this replay back instead of the devices and the clock
     std::vector<std::pair<int64_t, std::string>> screenshotsAt;  // playback: frame, PNG
     // Not from the command line: the replay the frame loop feeds from or records into.
     ReplayLoop* replay = nullptr;

@@ -204,7 +204,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         if (cli.count("--max-seconds")) o.maxSeconds = Seconds(maxSeconds);
         if (cli.count("--start-time")) o.startTime = StartTime(startTime);
         if (cli.count("--screenshot-every")) o.screenshotEvery = Count("--screenshot-every", every, "frame");
-        if (cli.count("--window")) WindowSize(window, o.windowWidth, o.windowHeight);
+        if (cli.count("--window")) {
+            WindowSize(window, o.windowWidth, o.windowHeight);
+            o.windowSizeGiven = true;
+        }
         for (const std::string& at : screenshotsAt)
             o.screenshotsAt.push_back(ScreenshotAt(at));
     } catch (const Refusal& refusal) {

@@ -219,4 +219,28 @@ TEST_F(ReplayRunTest, WindowSessionPlaysBackHeadless) {
               ReportWithoutWallTime(temp_.File("played.json")));
 }
 
+// A window shows a replay at the screen it was recorded on (a headless run's 1080 x 1920), since
+// the game lays out at that size; a window of another size would show a corner, so it is refused.
+TEST_F(ReplayRunTest, AWindowShowsAReplayAtItsRecordedSize) {
+    const std::string replay = temp_.File("headless.replay");
+    const Outcome recorded = Run(
+        {"--headless", "--autoplay", "--frames", "90", "--data-dir", NewDir("short"), "--record", replay});
+    ASSERT_EQ(recorded.rc, 0) << recorded.err;
+    const std::string shot = temp_.File("at60.png");
+    const Outcome shown = Run({"--replay", replay, "--screenshot-at", "60:" + shot});
+    ASSERT_EQ(shown.rc, 0) << shown.err;
+    const std::string png = ReadAll(shot);
+    ASSERT_GE(png.size(), 24u);
+    auto bigEndian = [&](size_t at) {
+        return (uint32_t(uint8_t(png[at])) << 24) | (uint32_t(uint8_t(png[at + 1])) << 16) |
+               (uint32_t(uint8_t(png[at + 2])) << 8) | uint32_t(uint8_t(png[at + 3]));
+    };
+    EXPECT_EQ(bigEndian(16), 1080u);  // IHDR width and height
+    EXPECT_EQ(bigEndian(20), 1920u);
+
+    const Outcome refused = Run({"--replay", replay, "--window", "540x960", "--screenshot-at", "60:" + shot});
+    EXPECT_EQ(refused.rc, 1);
+    EXPECT_NE(refused.err.find("recorded on a 1080x1920 screen"), std::string::npos) << refused.err;
+}
+
 }  // namespace
