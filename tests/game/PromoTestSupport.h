@@ -100,7 +100,15 @@ protected:
     }
     std::filesystem::path CacheRoot() const { return data_.Path() / "AppPromotion"; }
 
-    TempDir data_{"morphlet-promo"};
+    // The data folder sits one level down in a folder of its own, so a write that escapes it
+    // lands where the test can look, not in the shared temporary folder others write to.
+    struct DataDir {
+        TempDir box{"morphlet-promo"};
+        std::filesystem::path path = box.Path() / "data";
+        DataDir() { std::filesystem::create_directory(path); }
+        const std::filesystem::path& Path() const { return path; }
+    };
+    DataDir data_;
     test_support::PromoServer server_;
     bool online_ = true;
     std::vector<std::string> opened_;
