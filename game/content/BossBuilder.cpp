@@ -129,6 +129,7 @@ BossControll* BuildBoss(engine::Transform* parent, Vector3 position, int numberP
     auto* boss = go->AddComponent<BossControll>();
     boss->_rigidbody = body;
     boss->GameController = level;
+    if (level) boss->services = level->services;
     boss->numberPlayer = numberPlayer;
 
     // First child: the models, turned to face the runner.

@@ -58,7 +58,8 @@ DuelArena BuildDuelArena(engine::Transform* parent, Vector3 origin, float trackW
         BuildPodium(at);
     } else {
         BuildRing(at, trackWidth);
-        arena.wall = BuildFinishWall(at, bossAt + Vector3{0.f, 0.f, A::kWallFromBoss}, trackWidth);
+        arena.wall = BuildFinishWall(at, bossAt + Vector3{0.f, 0.f, A::kWallFromBoss}, trackWidth,
+                                     level ? level->services : ServicesRef{});
     }
 
     if (level) {

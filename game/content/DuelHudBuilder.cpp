@@ -179,7 +179,7 @@ ReachedMultiplier* BuildReachedMultiplier(engine::Transform* parent) {
 
 }  // namespace
 
-void BuildDuelHud(UiController& controller) {
+void BuildDuelHud(UiController& controller, const ServicesRef& services) {
     engine::GameObject* hud = Stretch("DuelHud", controller.transform());
     // Behind the screens (the joystick stays first).
     hud->transform()->SetSiblingIndex(1);
@@ -200,6 +200,7 @@ void BuildDuelHud(UiController& controller) {
     ForceBar* bar = BuildForceBar(hud->transform());
     hearts->ForceBar = bar->gameObject();
     TapControll* tap = BuildTapButton(hud->transform());
+    tap->services = services;
     controller.ReachedMultiplier = BuildReachedMultiplier(hud->transform());
 
     controller.HeartControll = hearts;

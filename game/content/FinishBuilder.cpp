@@ -34,6 +34,7 @@ MapControll* BuildFinish(engine::Transform* parent, GameController& level, int p
     section->length = kWinZ + DuelArenaLayout::kLength;
     section->numberPlayer = players;
     section->dataGame = level.gameConfig;
+    section->level = &level;
 
     auto* ground = Node("Ground", root->transform())->AddComponent<MaterialGruond>();
     section->materialGruond = ground;

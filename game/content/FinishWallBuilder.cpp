@@ -65,11 +65,13 @@ PieceWallParentEndGame* BuildBlock(engine::Transform* wallRoot, float width, int
 
 }  // namespace
 
-WallEndGame* BuildFinishWall(engine::Transform* parent, Vector3 position, float width, int blocks) {
+WallEndGame* BuildFinishWall(engine::Transform* parent, Vector3 position, float width,
+                             const ServicesRef& services, int blocks) {
     engine::GameObject* go = engine::GameObject::Create("WallEndGame", parent);
     go->transform()->SetPosition(position);
     auto* wall = go->AddComponent<WallEndGame>();
     wall->spacing = L::kSpacing;
+    wall->services = services;
     for (int i = 0; i < blocks; ++i)
         wall->ListParent_WallEndGame.push_back(BuildBlock(go->transform(), width, i));
     wall->SetupWall();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Vector.h"
+#include "game/flow/GameServices.h"
 
 namespace engine {
 class Transform;
@@ -22,6 +23,6 @@ struct FinishWallLayout {
 };
 
 WallEndGame* BuildFinishWall(engine::Transform* parent, engine::Vector3 position, float width,
-                             int blocks = FinishWallLayout::kBlocks);
+                             const ServicesRef& services, int blocks = FinishWallLayout::kBlocks);
 
 }  // namespace game

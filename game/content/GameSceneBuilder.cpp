@@ -64,11 +64,13 @@ void BuildGameScene(engine::Scene& /*scene*/, const std::shared_ptr<GameServices
     cameraObject->transform()->SetPositionAndRotation({0.f, 20.f, -30.f},
                                                       engine::Quaternion::Euler(25.f, 0.f, 0.f));
     auto* rig = cameraObject->AddComponent<CameraController>();
+    rig->services = services;
     rig->camera = cameraObject->AddComponent<engine::Camera>();
     cameraObject->AddComponent<CameraShake>();  // after the rig: it wobbles where the rig placed it
     cameraObject->AddComponent<DuelFraming>();
     auto* feel = cameraObject->AddComponent<CameraSpeedFeel>();
     feel->rig = rig;
+    feel->services = services;
     feel->camera = rig->camera;
 
     engine::GameObject* light = engine::GameObject::Create("Directional Light");
@@ -83,10 +85,10 @@ void BuildGameScene(engine::Scene& /*scene*/, const std::shared_ptr<GameServices
         engine::DataAssets::Get<DataNotification>("DataNotification");
     GameUi ui = BuildGameUi();
     ui.speedLines->feel = feel;
-    BuildDuelHud(*ui.controller);
+    BuildDuelHud(*ui.controller, services);
     BuildRunHud();
     if (ShopCharacter* shop = ui.controller->ShopCharater.Get())
-        BuildShopStage(*shop, cameraObject->transform());
+        BuildShopStage(*shop, cameraObject->transform(), services);
     BuildGlobalPopups();
     auto* iap = engine::GameObject::Create("IapController")->AddComponent<IapController>();
     iap->services = services;

@@ -13,7 +13,8 @@ namespace game::content {
 
 using engine::PrimitiveType;
 
-engine::GameObject* BuildKeyPickup(engine::Transform* parent, engine::Vector3 localPosition) {
+engine::GameObject* BuildKeyPickup(engine::Transform* parent, engine::Vector3 localPosition,
+                                   const ServicesRef& services) {
     engine::GameObject* key = Node("Key", parent, localPosition);
     TriggerBox(key, Tags::KEY, {2.5f, 3.f, 1.5f});
     const engine::Color gold = Hex("#FFC83A");
@@ -33,7 +34,7 @@ engine::GameObject* BuildKeyPickup(engine::Transform* parent, engine::Vector3 lo
     Part("Shaft", PrimitiveType::Cube, model->transform(), {0.f, -0.45f, 0.f}, {0.26f, 1.7f, 0.2f}, gold);
     Part("Bit", PrimitiveType::Cube, model->transform(), {0.26f, -1.15f, 0.f}, {0.3f, 0.22f, 0.2f}, gold);
     Part("Bit2", PrimitiveType::Cube, model->transform(), {0.2f, -0.8f, 0.f}, {0.2f, 0.18f, 0.2f}, gold);
-    key->AddComponent<KeyPickup>();
+    key->AddComponent<KeyPickup>()->services = services;
     return key;
 }
 

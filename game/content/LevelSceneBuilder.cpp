@@ -24,14 +24,15 @@ namespace game {
 
 using content::TrackLayout;
 
-void BuildLevelScene(engine::Scene& /*scene*/, const DataLevelScene& level, const ServicesRef& /*services*/) {
+void BuildLevelScene(engine::Scene& /*scene*/, const DataLevelScene& level, const ServicesRef& services) {
     auto config = engine::DataAssets::Get<GameConfig>(level.tuning);
     auto dataGame = engine::DataAssets::Get<DataGame>("DataGame");
     ResolveSectionTemplates(*dataGame);
 
     engine::GameObject* controllerObject = engine::GameObject::Create("GameController");
     auto* controller = controllerObject->AddComponent<GameController>();
-    controllerObject->AddComponent<TrapLesson>();
+    controllerObject->AddComponent<TrapLesson>()->services = services;
+    controller->services = services;
     controller->gameConfig = config;
     controller->dataGame = dataGame;
     controller->numberPlayer = level.players;
@@ -53,16 +54,17 @@ void BuildLevelScene(engine::Scene& /*scene*/, const DataLevelScene& level, cons
     if (engine::MeshRenderer* renderer = content::RendererOf(start))
         renderer->material()->mainTextureScale = {width / 4.f, startLength / 4.f};
     if (level.key)
-        content::BuildKeyPickup(track->transform(), {TrackLayout::StartX(players), 1.f, TrackLayout::kKeyZ});
+        content::BuildKeyPickup(track->transform(), {TrackLayout::StartX(players), 1.f, TrackLayout::kKeyZ},
+                                services);
     const float limit = TrackLayout::Limit(players);
     engine::Transform* blockL = content::Node("BlockL", track->transform(), {-limit, 0.f, 0.f})->transform();
     engine::Transform* blockR = content::Node("BlockR", track->transform(), {limit, 0.f, 0.f})->transform();
 
     controller->morphleter =
-        BuildRunner(nullptr, {TrackLayout::StartX(players), 0.f, 0.f}, config, blockL, blockR);
+        BuildRunner(nullptr, {TrackLayout::StartX(players), 0.f, 0.f}, config, blockL, blockR, services);
     if (players == 2)
-        controller->bot =
-            BuildBot(nullptr, {TrackLayout::BotStartX(), 0.f, 0.f}, config, dataGame, blockL, blockR);
+        controller->bot = BuildBot(nullptr, {TrackLayout::BotStartX(), 0.f, 0.f}, config, dataGame, blockL,
+                                   blockR, services);
     controller->map.push_back(BuildFinish(track->transform(), *controller, players));
 }
 

@@ -44,18 +44,21 @@ struct Racer {
 template <typename Controller, typename Mover>
 Racer<Controller, Mover> BuildRacer(const char* name, const char* tag, engine::Transform* parent,
                                     engine::Vector3 position, const std::shared_ptr<GameConfig>& config,
-                                    engine::Transform* blockL, engine::Transform* blockR) {
+                                    engine::Transform* blockL, engine::Transform* blockR,
+                                    const ServicesRef& services) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
     go->tag = tag;
     go->transform()->SetPosition(position);
     auto* runner = go->AddComponent<Controller>();
     runner->gameConfig = config;
+    runner->services = services;
     auto* body = go->AddComponent<engine::Rigidbody>();
     body->SetIsKinematic(true);
     body->SetUseGravity(false);
 
     auto* mover = go->AddComponent<Mover>();
     mover->morphletController = runner;
+    mover->services = services;
     mover->BlockL = blockL;
     mover->BlockR = blockR;
     runner->morphletMover = mover;
@@ -114,9 +117,10 @@ void BuildDeathBurst(MorphletController* runner) {
 
 }  // namespace
 
-SkinCharacterController* AddSkin(engine::Transform* models) {
+SkinCharacterController* AddSkin(engine::Transform* models, const ServicesRef& services) {
     if (!models) return nullptr;
     auto* skin = models->gameObject()->AddComponent<SkinCharacterController>();
+    skin->services = services;
     // The skin dresses every form's body; horns, eyes and wings keep their colours.
     for (int i = 0; i < models->childCount(); ++i) {
         engine::Transform* form = models->GetChild(i);
@@ -130,14 +134,15 @@ SkinCharacterController* AddSkin(engine::Transform* models) {
 
 MorphletController* BuildRunner(engine::Transform* parent, engine::Vector3 position,
                                 const std::shared_ptr<GameConfig>& config, engine::Transform* blockL,
-                                engine::Transform* blockR) {
-    MorphletController* runner = BuildRacer<MorphletController, MorphletMover>(
-                                     "Morphlet", Tags::PLAYER, parent, position, config, blockL, blockR)
-                                     .controller;
-    runner->skinInGame = AddSkin(runner->transform()->Find("Models"));
+                                engine::Transform* blockR, const ServicesRef& services) {
+    auto racer = BuildRacer<MorphletController, MorphletMover>("Morphlet", Tags::PLAYER, parent, position,
+                                                               config, blockL, blockR, services);
+    MorphletController* runner = racer.controller;
+    runner->skinInGame = AddSkin(runner->transform()->Find("Models"), services);
     BuildDeathBurst(runner);
     auto* fall = runner->gameObject()->AddComponent<RunnerFall>();
     fall->runner = runner;
+    fall->services = services;
     fall->models = runner->transform()->Find("Models");
     return runner;
 }
@@ -145,9 +150,9 @@ MorphletController* BuildRunner(engine::Transform* parent, engine::Vector3 posit
 BotMorphletController* BuildBot(engine::Transform* parent, engine::Vector3 position,
                                 const std::shared_ptr<GameConfig>& config,
                                 const std::shared_ptr<DataGame>& dataGame, engine::Transform* blockL,
-                                engine::Transform* blockR) {
+                                engine::Transform* blockR, const ServicesRef& services) {
     auto bot = BuildRacer<BotMorphletController, BotMorphletMover>("Bot", Tags::BOT, parent, position, config,
-                                                                   blockL, blockR);
+                                                                   blockL, blockR, services);
     bot.controller->IsBot = true;
     bot.mover->dataGame = dataGame;
     return bot.controller;

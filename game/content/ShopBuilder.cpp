@@ -260,7 +260,7 @@ void HideUnderShop(ShopCharacter& shop, engine::GameObject* screenBehind) {
     shop.groupScreenBehind = group;
 }
 
-void BuildShopStage(ShopCharacter& shop, engine::Transform* camera) {
+void BuildShopStage(ShopCharacter& shop, engine::Transform* camera, const ServicesRef& services) {
     // Camera space: the window's middle lies about 1.1 up at 9 ahead (60° view, 9:16).
     engine::GameObject* stage = content::Node("ShopStage", camera, {0.f, 0.f, 9.f});
     content::Part("Backdrop", engine::PrimitiveType::Cube, stage->transform(), {0.f, 1.f, 4.f},
@@ -274,7 +274,7 @@ void BuildShopStage(ShopCharacter& shop, engine::Transform* camera) {
     turntable->AddComponent<Rocker>()->amplitude = {0.f, 20.f, 0.f};
     engine::GameObject* models = content::Node("Models", turntable->transform());
     BuildFormModel(TypeMorphlet::Egg, models->transform(), true);
-    shop.skinCharacterController = AddSkin(models->transform());
+    shop.skinCharacterController = AddSkin(models->transform(), services);
 
     engine::GameObject* pets = content::Node("Pets", stage->transform(), {0.9f, -0.4f, 0.2f});
     engine::GameObject* hover = content::Node("Hover", pets->transform());

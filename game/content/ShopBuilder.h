@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/flow/GameServices.h"
+
 namespace engine {
 class GameObject;
 class Transform;
@@ -19,6 +21,6 @@ void HideUnderShop(ShopCharacter& shop, engine::GameObject* screenBehind);
 
 // The 3D stage seen through the shop's window: the preview model wearing the skins, the holder of
 // the preview pets and a backdrop, riding in front of `camera`; shown with the shop.
-void BuildShopStage(ShopCharacter& shop, engine::Transform* camera);
+void BuildShopStage(ShopCharacter& shop, engine::Transform* camera, const ServicesRef& services);
 
 }  // namespace game

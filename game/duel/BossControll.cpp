@@ -26,14 +26,7 @@
 #include "game/ui/UiController.h"
 
 namespace game {
-namespace {
-
-game::UiController* Ui() {
-    GameManager* gm = GameManager::Instance;
-    return gm ? gm->UiController() : nullptr;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void BossControll::Start() {
     game::GameController* level = GameController.Get();
@@ -114,8 +107,7 @@ void BossControll::OnTriggerEnter(engine::Collider* other) {
     }
     runner->WinBoxing();
     runner->SetIsBonusTime(false);
-    if (CameraController* camera = GameManager::Instance ? GameManager::Instance->MainCamera() : nullptr)
-        camera->IsFollow = true;
+    if (CameraController* camera = services->camera.Get()) camera->IsFollow = true;
 }
 
 engine::Coroutine BossControll::PlayFXHit(float fxTime) {
@@ -132,7 +124,7 @@ engine::Coroutine BossControll::DelayHited(float a) {
 }
 
 void BossControll::ApplyDamage() {
-    game::UiController* ui = Ui();
+    game::UiController* ui = services->ui.Get();
     game::GameController* level = GameController.Get();
     if (!ui || !level) return;
     float damage = 0.f, health = 1.f;
@@ -184,9 +176,8 @@ engine::Transform* BossControll::Model() const {
     return transform()->childCount() > 0 ? transform()->GetChild(0) : nullptr;
 }
 
-int BossControll::DisplayLevel() {
-    GameManager* gm = GameManager::Instance;
-    return gm ? gm->DataLevel().DisplayLevel() : 1;
+int BossControll::DisplayLevel() const {
+    return services->DisplayLevel(1);
 }
 
 }  // namespace game

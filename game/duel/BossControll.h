@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/seq/Coroutine.h"
+#include "game/flow/GameServices.h"
 #include "game/run/BaseEnemy.h"
 
 namespace game {
@@ -33,6 +34,7 @@ public:
     engine::Handle<engine::Collider> bossAttackCollider;
     engine::Handle<BaseEnemy> currentBoss;
     engine::Handle<game::GameController> GameController;
+    ServicesRef services;
     bool isHitByPlayer = false;
     bool isBoxingState = false;
     bool isBoxing = false;
@@ -44,6 +46,9 @@ public:
     engine::Handle<engine::GameObject> effectHit;
 
     void Start() override;
+    void CheckReferences(engine::ReferenceCheck& check) const override {
+        services.Require(check, "BossControll");
+    }
     void Update() override { BossAttack(); }
     void OnTriggerEnter(engine::Collider* other) override;
 
@@ -62,7 +67,7 @@ private:
     void ApplyDamage();
     void SetTrigger(int hash);
     engine::Transform* Model() const;
-    static int DisplayLevel();
+    int DisplayLevel() const;
 };
 
 }  // namespace game

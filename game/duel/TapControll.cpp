@@ -35,8 +35,7 @@ void TapControll::EnableTap(bool isTap) {
 }
 
 void TapControll::Tap() {
-    GameManager* gm = GameManager::Instance;
-    game::GameController* level = gm ? gm->CurrentLevelManager() : nullptr;
+    game::GameController* level = services->Level();
     if (MorphletController* runner = level ? level->Player() : nullptr) runner->OnTapAttackBoss();
     if (engine::Button* button = btnTap.Get())
         engine::Tweens::PunchScale(button->transform(), {0.3f, 0.3f, 0.f}, 0.1f, 10, 1.f);

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/flow/GameServices.h"
 
 namespace game {
 
@@ -15,8 +16,12 @@ public:
 
     engine::Handle<engine::Button> btnTap;
     engine::Handle<engine::Text> Text;
+    ServicesRef services;
 
     void Start() override;
+    void CheckReferences(engine::ReferenceCheck& check) const override {
+        services.Require(check, "TapControll");
+    }
     // On a keyboard, space taps the button as a finger would.
     void Update() override;
     // Showing brings back the button only, not the control's first child.

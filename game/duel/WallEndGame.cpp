@@ -20,9 +20,7 @@
 namespace game {
 namespace {
 
-float ReadForce() {
-    GameManager* gm = GameManager::Instance;
-    game::UiController* ui = gm ? gm->UiController() : nullptr;
+float ReadForce(const game::UiController* ui) {
     game::ForceBar* bar = ui ? ui->ForceBar.Get() : nullptr;
     if (!bar) {
         engine::Debug::LogWarning("WallEndGame: no force bar; force reads 0");
@@ -38,7 +36,7 @@ int PassableUpTo(float f, int n) {
 }  // namespace
 
 void WallEndGame::Block() {
-    const float f = ReadForce();
+    const float f = ReadForce(services->ui.Get());
     engine::Debug::Log(fmt::format("Force boxing: {}", f));
     const int n = int(List_WallEndGame.size());
     if (n == 0) return;
@@ -61,8 +59,7 @@ void WallEndGame::Block() {
     }
     ShowReached(ReachedBlock(f, n));
     // The win screen pays this ratio by video: it shows big until that screen takes over.
-    GameManager* gm = GameManager::Instance;
-    game::UiController* ui = gm ? gm->UiController() : nullptr;
+    game::UiController* ui = services->ui.Get();
     if (game::ReachedMultiplier* reached = ui ? ui->ReachedMultiplier.Get() : nullptr)
         reached->Show(float(UiWin::RatioTenthsForForce(f)) / 10.f);
 }

@@ -9,6 +9,7 @@
 #include "game/duel/ColorGradient.h"
 #include "game/duel/PieceWall.h"
 #include "game/duel/PieceWallParentEndGame.h"
+#include "game/flow/GameServices.h"
 
 namespace game {
 
@@ -19,6 +20,11 @@ public:
     std::vector<engine::Handle<PieceWall>> List_WallEndGame;  // index 0 nearest the duel spot
     std::vector<engine::Handle<PieceWallParentEndGame>> ListParent_WallEndGame;
     float spacing = 15.f;
+    ServicesRef services;
+
+    void CheckReferences(engine::ReferenceCheck& check) const override {
+        services.Require(check, "WallEndGame");
+    }
 
     // Before the boss is thrown: which blocks are passable and which break at once.
     void Block();

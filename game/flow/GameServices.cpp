@@ -17,7 +17,7 @@ GameController* GameServices::Level() const {
     return gm ? gm->CurrentLevelManager() : nullptr;
 }
 
-const game::DataLevel* GameServices::Record() const {
+game::DataLevel* GameServices::Record() const {
     GameManager* gm = manager.Get();
     return gm ? &gm->DataLevel() : nullptr;
 }

@@ -38,7 +38,7 @@ struct GameServices {
     // The level scene being played, once its controller has reported.
     GameController* Level() const;
     // The player's level record; null without a manager.
-    const game::DataLevel* Record() const;
+    game::DataLevel* Record() const;
     int DisplayLevel(int fallback) const;
 };
 

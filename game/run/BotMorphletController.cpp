@@ -117,8 +117,7 @@ void BotMorphletController::MoveToBoxing() {
     }
     SetCanMoveHorizontal(false);
     SetTrigger(AnimatorParameters::JUMP);
-    if (CameraController* camera = GameManager::Instance ? GameManager::Instance->MainCamera() : nullptr)
-        camera->SetCameraWhenBoxing();
+    if (CameraController* camera = services->camera.Get()) camera->SetCameraWhenBoxing();
     if (BotMorphletMover* mover = LaneMover()) mover->StopSideways();
     engine::Transform* spot = level ? level->PositionWin.Get() : nullptr;
     if (!spot) {

@@ -23,7 +23,7 @@ void CameraController::Init() {
 }
 
 engine::Transform* CameraController::Runner() const {
-    GameController* level = GameManager::Instance ? GameManager::Instance->CurrentLevelManager() : nullptr;
+    GameController* level = services->Level();
     MorphletController* runner = level ? level->Player() : nullptr;
     return runner ? runner->transform() : nullptr;
 }
@@ -57,7 +57,7 @@ void CameraController::SetUpCamRevive() {
 }
 
 void CameraController::SetCameraWhenBoxing() {
-    GameController* level = GameManager::Instance ? GameManager::Instance->CurrentLevelManager() : nullptr;
+    GameController* level = services->Level();
     if (!level || level->numberPlayer != 1) return;
     IsFollow = false;
     engine::Tweens::Rotate(transform(), offsetAngleBossBoxing, 0.8f);

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Vector.h"
 #include "engine/render/Camera.h"
+#include "game/flow/GameServices.h"
 
 namespace game {
 
@@ -16,12 +17,16 @@ namespace game {
 class CameraController : public engine::Component {
 public:
     engine::Handle<engine::Camera> camera;
+    void CheckReferences(engine::ReferenceCheck& check) const override {
+        services.Require(check, "CameraController");
+    }
     bool IsFollow = true;
     float smoothTime = 0.1f;
     engine::Vector3 offset{0.f, 20.f, -30.f};
     engine::Quaternion angleOffset = engine::Quaternion::Euler(25.f, 0.f, 0.f);
     engine::Vector3 velocity;
     engine::Handle<engine::Transform> target;
+    ServicesRef services;
     engine::Vector3 offsetBossBoxing{18.f, 16.f, -20.f};
     engine::Vector3 offsetAngleBossBoxing{20.f, -36.f, 0.f};
 

@@ -44,7 +44,7 @@ void CameraSpeedFeel::LateUpdate() {
     engine::Camera* c = camera.Get();
     const CameraController* chase = rig.Get();
     if (!c || !chase) return;
-    GameController* level = GameManager::Instance ? GameManager::Instance->CurrentLevelManager() : nullptr;
+    GameController* level = services->Level();
     const MorphletController* runner = level ? level->Player() : nullptr;
     // The duel has its own framing, also while the camera follows the runner there. A camera that
     // looks on at the runner's fall keeps the chase's view.

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
+#include "game/flow/GameServices.h"
 
 namespace game {
 
@@ -29,8 +30,12 @@ public:
 
     engine::Handle<CameraController> rig;
     engine::Handle<engine::Camera> camera;
+    ServicesRef services;
 
     void Start() override;
+    void CheckReferences(engine::ReferenceCheck& check) const override {
+        services.Require(check, "CameraSpeedFeel");
+    }
     void LateUpdate() override;
 
     // Puts the camera's own field of view back at once and lets go until the next chase (before

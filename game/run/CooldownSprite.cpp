@@ -8,7 +8,7 @@
 namespace game {
 
 void CooldownSprite::Start() {
-    if (GameManager::Instance) camera_ = GameManager::Instance->MainCamera();
+    camera_ = services->camera;
 }
 
 void CooldownSprite::SetValue(float percent) {

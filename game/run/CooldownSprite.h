@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/flow/GameServices.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ class CooldownSprite : public engine::Component {
 public:
     engine::Handle<engine::SpriteRenderer> cooldownBar;
     engine::Handle<engine::SpriteRenderer> background;
+    ServicesRef services;
 
     engine::SpriteRenderer* CooldownBar() const { return cooldownBar.Get(); }
     engine::SpriteRenderer* Background() const { return background.Get(); }

@@ -48,10 +48,10 @@ bool GameController::IsOffTrack(engine::Vector3 position) const {
 void GameController::Start() {
     if (SoundManager* sound = SoundManager::Instance()) sound->SetSoundWhenStartNewLevel();
     hasHighWall = hasEnermy = isEndGame = false;
-    if (!GameManager::Instance) {
-        engine::Debug::LogError("GameController: no game manager to announce the level to");
+    if (GameManager* manager = services->manager.Get()) {
+        manager->OnLevelFinishedLoading(this);
     } else {
-        GameManager::Instance->OnLevelFinishedLoading(this);
+        engine::Debug::LogError("GameController: no game manager to announce the level to");
     }
     GameEvents::Raise(game_event::LevelBegan{this});
     if (MorphletController* runner = Player()) runner->Init();
@@ -115,6 +115,7 @@ void GameController::RandomMap() {
             engine::GameObject* copy = source.prefab->Instantiate(parent ? parent->transform() : nullptr);
             copy->transform()->SetLocalPosition(source.localPosition);
             section = copy->GetComponent<MapControll>();
+            if (section) section->level = this;
         }
         if (!section)
             engine::Debug::LogError(
@@ -148,8 +149,7 @@ void GameController::MoveSectionsAlong() {
 void GameController::ColourSections() {
     std::shared_ptr<engine::Texture2D> texture;
     if (PrefabStorage* storage = PrefabStorage::Instance(); storage && storage->textures_map.size() >= 4) {
-        const int displayLevel =
-            GameManager::Instance ? GameManager::Instance->DataLevel().DisplayLevel() : 1;
+        const int displayLevel = services->DisplayLevel(1);
         const int r = displayLevel % 4;
         texture = storage->textures_map[size_t(r >= 0 && r <= 2 ? r : 3)];
     } else {

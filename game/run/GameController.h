@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "game/data/DataGame.h"
 #include "game/data/GameConfig.h"
+#include "game/flow/GameServices.h"
 #include "game/run/LevelResult.h"
 
 namespace game {
@@ -34,6 +35,7 @@ public:
     engine::Handle<game::WallEndGame> WallEndGame;
     std::vector<engine::Handle<MapControll>> map;
     engine::Handle<engine::GameObject> MapParent;
+    ServicesRef services;
     LevelResult result = LevelResult::NotDecided;
     int numberPlayer = 1;
     int numberTrap = 3;
@@ -50,6 +52,9 @@ public:
     engine::Color GroundColor() const { return ColorGround; }
 
     void Start() override;
+    void CheckReferences(engine::ReferenceCheck& check) const override {
+        services.Require(check, "GameController");
+    }
     void OnStartGame();
     void SetStartGame(bool _isStartGame) { isStartGame = _isStartGame; }
     void RandomMap();

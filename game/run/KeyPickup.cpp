@@ -19,11 +19,9 @@ engine::Handle<KeyPickup>& Current() {
 
 }  // namespace
 
-bool KeyPickup::LevelOffersKey() {
-    GameManager* gm = GameManager::Instance;
-    if (!gm) return false;
-    const DataLevel& record = gm->DataLevel();
-    return record.DisplayLevel() >= kFirstLevelWithKey && !record.IsKeyCollected();
+bool KeyPickup::LevelOffersKey() const {
+    const DataLevel* record = services->Record();
+    return record && record->DisplayLevel() >= kFirstLevelWithKey && !record->IsKeyCollected();
 }
 
 KeyPickup* KeyPickup::Active() {
@@ -48,12 +46,12 @@ void KeyPickup::OnTriggerEnter(engine::Collider* other) {
     auto* collider = other->gameObject()->GetComponent<MorphletCollider>();
     MorphletController* runner = collider ? collider->morphletController.Get() : nullptr;
     if (!runner || runner->IsBot) return;
-    GameManager* gm = GameManager::Instance;
-    if (!gm || !LevelOffersKey()) return;
+    DataLevel* record = services->Record();
+    if (!record || !LevelOffersKey()) return;
     gameObject()->SetActive(false);
-    gm->DataLevel().SetIsKeyCollected(true);
-    if (PlayerDataManager* store = gm->PlayerDataManager()) store->SetDataLevel(store->GetDataLevel());
-    if (gm->Profile()) gm->Profile()->AddKey(1, kTag);
+    record->SetIsKeyCollected(true);
+    if (PlayerDataManager* store = services->store.Get()) store->SetDataLevel(store->GetDataLevel());
+    if (Profile* wallet = services->Profile()) wallet->AddKey(1, kTag);
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundReward();
     GameEvents::Raise(game_event::KeyCollected{});
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/physics/Collider.h"
+#include "game/flow/GameServices.h"
 
 namespace game {
 
@@ -13,12 +14,17 @@ public:
     static constexpr int kFirstLevelWithKey = 2;
     static constexpr const char* kTag = "key_level";
 
+    ServicesRef services;
+
     void Start() override;
+    void CheckReferences(engine::ReferenceCheck& check) const override {
+        services.Require(check, "KeyPickup");
+    }
     void OnDestroy() override;
     void OnTriggerEnter(engine::Collider* other) override;
 
     // Whether the level about to be played offers a key.
-    static bool LevelOffersKey();
+    bool LevelOffersKey() const;
     // The key waiting on the track now, if any.
     static KeyPickup* Active();
 };

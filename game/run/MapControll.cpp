@@ -14,15 +14,6 @@ namespace {
 
 constexpr int kHardTwoPlayerLevel = 15;
 
-int DisplayLevel() {
-    return GameManager::Instance ? GameManager::Instance->DataLevel().DisplayLevel() : 1;
-}
-
-bool IsTutorialLevel() {
-    GameController* level = GameManager::Instance ? GameManager::Instance->CurrentLevelManager() : nullptr;
-    return level && level->isTutorial;
-}
-
 bool Contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
@@ -50,7 +41,7 @@ void MapControll::Init() {
                    dataGame->ListTrap[idTrap].empty()) {
             engine::Debug::LogError(fmt::format(
                 "MapControll {}: trap {} has no passing forms; pads keep their look", name(), idTrap));
-        } else if (IsTutorialLevel() || isTutorial) {
+        } else if ((level && level->isTutorial) || isTutorial) {
             TutorialAssignment();
         } else if (numberPlayer == 1) {
             RandomAssignmentOnePlayer();
@@ -166,7 +157,8 @@ void MapControll::SetDefaulLoot() {
 }
 
 bool MapControll::IsHardTwoPlayer() const {
-    return DisplayLevel() >= kHardTwoPlayerLevel;
+    const GameController* owner = level.Get();
+    return (owner ? owner->services->DisplayLevel(1) : 1) >= kHardTwoPlayerLevel;
 }
 
 int MapControll::PadCount() const {

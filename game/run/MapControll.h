@@ -16,6 +16,8 @@
 
 namespace game {
 
+class GameController;
+
 // One track section: its loot pads, its coin layouts and its ground texture. At the start of the
 // level it decides which form each pad shows, so that exactly the right pads pass its trap.
 class MapControll : public engine::Component, public IRandom<int> {
@@ -25,6 +27,7 @@ public:
     float length = 0.f;  // how far the section's ground runs along z from its start
     int numberPlayer = 1;
     bool isTutorial = false;  // a teaching section of its level: every pad shows one passing form
+    engine::Handle<GameController> level;  // set by the level that lays the section out
     std::vector<engine::Handle<engine::GameObject>> ListLoot;
     engine::Handle<engine::GameObject> LootParent;
     std::shared_ptr<GameConfig> dataGame;

@@ -32,14 +32,6 @@
 namespace game {
 namespace {
 
-CameraController* Camera() {
-    return GameManager::Instance ? GameManager::Instance->MainCamera() : nullptr;
-}
-
-UiController* Ui() {
-    return GameManager::Instance ? GameManager::Instance->UiController() : nullptr;
-}
-
 int IndexOf(const std::vector<std::string>& list, std::string_view value) {
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i] == value) return int(i);
@@ -135,7 +127,7 @@ void MorphletController::FixedUpdate() {
 // ---------------------------------------------------------------- level start
 
 void MorphletController::Init() {
-    gameController = GameManager::Instance ? GameManager::Instance->CurrentLevelManager() : nullptr;
+    gameController = services->Level();
     if (game::GameController* level = GameController()) level->SetStartGame(false);
     currentMorphlet = VisualOf(TypeMorphlet::Egg);
     ChangeFSMState(MorphletState::Idle);
@@ -477,7 +469,7 @@ void MorphletController::Die() {
     ChangeFSMState(MorphletState::Idle);
     SetTrigger(AnimatorParameters::DIE);
     ++deathCount_;
-    if (UiController* ui = Ui()) {
+    if (UiController* ui = services->ui.Get()) {
         ui->ShowTapBtn(false);
         ui->ShowHeart(false);
     }
@@ -487,16 +479,17 @@ void MorphletController::Die() {
 
 engine::Coroutine MorphletController::WaitDieBeforeLose(float time) {
     co_await engine::WaitForSeconds{time};
-    if (GameManager::Instance) GameManager::Instance->GameStateController()->ChangeState(GameState::END_GAME);
+    if (GameManager* manager = services->manager.Get())
+        manager->GameStateController()->ChangeState(GameState::END_GAME);
 }
 
 // ---------------------------------------------------------------- revive
 
 void MorphletController::SetCharacterWhenRevice(engine::Vector3 revivalPosition) {
-    if (CameraController* camera = Camera()) camera->SetUpCamRevive();
+    if (CameraController* camera = services->camera.Get()) camera->SetUpCamRevive();
     if (BossControll* boss = LevelBoss(); boss && boss->isBoxing) {
         boss->Init();
-        if (UiController* ui = Ui()) ui->Init();
+        if (UiController* ui = services->ui.Get()) ui->Init();
     } else if (MapControll* map = CurrentMapController()) {
         map->SetDefaulLoot();
     }
@@ -551,7 +544,7 @@ void MorphletController::Win(float timeDelay) {
 engine::Coroutine MorphletController::DelayWin(float time) {
     game::GameController* level = GameController();
     if (!level || level->numberPlayer == 1) {
-        if (UiController* ui = Ui()) {
+        if (UiController* ui = services->ui.Get()) {
             if (HeartControll* hearts = ui->HeartControll.Get()) hearts->ShowForceBar(false);
             ui->ShowTapBtn(false);
         }
@@ -565,8 +558,8 @@ engine::Coroutine MorphletController::DelayWin(float time) {
     co_await engine::WaitForSeconds{time};
     if (SoundManager* sound = PlayerSfx()) sound->PlaySoundWin();
     if (game::GameController* still = GameController()) still->result = LevelResult::Win;
-    if (GameManager::Instance) GameManager::Instance->EndCurrentLevel(LevelResult::Win);
-    if (CameraController* camera = Camera()) camera->IsFollow = false;
+    if (GameManager* manager = services->manager.Get()) manager->EndCurrentLevel(LevelResult::Win);
+    if (CameraController* camera = services->camera.Get()) camera->IsFollow = false;
     IncreaseDifficult();
     GameEvents::Raise(game_event::LevelEnded{GameController(), IsBot});
 }
@@ -588,7 +581,7 @@ void MorphletController::LoseWhen2vs2() {
     PlaceAt(position, engine::Quaternion::Euler(0.f, 180.f, 0.f));
     SetTrigger(AnimatorParameters::SAD);
     if (level) level->result = LevelResult::Lose;
-    if (UiController* ui = Ui()) {
+    if (UiController* ui = services->ui.Get()) {
         ui->OpenUiLose();
         if (UiLose* lose = ui->UiLose.Get()) lose->SetWhenLoseEndGame();
     }
@@ -597,10 +590,10 @@ void MorphletController::LoseWhen2vs2() {
 
 void MorphletController::SetWhenLose2vs2(engine::Vector3 position) {
     if (SoundManager* sound = PlayerSfx()) sound->SetSoundWhenStartNewLevel();
-    if (CameraController* camera = Camera()) camera->SetCameraWhenLose2Player(position);
+    if (CameraController* camera = services->camera.Get()) camera->SetCameraWhenLose2Player(position);
     if (BossControll* boss = LevelBoss(); boss && boss->isBoxing) {
         boss->Init();
-        if (UiController* ui = Ui()) ui->Init();
+        if (UiController* ui = services->ui.Get()) ui->Init();
     }
     KillTween();
     canCollisionWithBot_ = false;
@@ -611,8 +604,7 @@ void MorphletController::SetWhenLose2vs2(engine::Vector3 position) {
 void MorphletController::InitHat() {
     if (engine::GameObject* old = hat.Get()) engine::Object::Destroy(old);
     hat.Reset();
-    GameManager* gm = GameManager::Instance;
-    game::PlayerDataManager* store = gm ? gm->PlayerDataManager() : nullptr;
+    game::PlayerDataManager* store = services->store.Get();
     const int id = store ? store->GetIdEquipSkin(TypeEquipment::HAT) : -1;
     PrefabStorage* storage = PrefabStorage::Instance();
     if (id < 0 || !storage || id >= int(storage->Hats.size()) || !storage->Hats[size_t(id)]) return;
@@ -626,8 +618,7 @@ void MorphletController::InitHat() {
 void MorphletController::InitPet() {
     if (PetController* old = petController.Get()) engine::Object::Destroy(old->gameObject());
     petController.Reset();
-    GameManager* gm = GameManager::Instance;
-    game::PlayerDataManager* store = gm ? gm->PlayerDataManager() : nullptr;
+    game::PlayerDataManager* store = services->store.Get();
     const int id = store ? store->GetIdEquipSkin(TypeEquipment::PET) : -1;
     if (id == -1) return;
     PrefabStorage* storage = PrefabStorage::Instance();

@@ -14,6 +14,7 @@
 #include "engine/seq/Coroutine.h"
 #include "engine/tween/Tween.h"
 #include "game/data/GameConfig.h"
+#include "game/flow/GameServices.h"
 #include "game/run/MorphletFSM.h"
 #include "game/run/MorphletState.h"
 #include "game/run/TypeMorphlet.h"
@@ -66,6 +67,7 @@ public:
     engine::Handle<engine::GameObject> hat;              // the equipped hat, on the runner's head
     engine::Handle<SkinCharacterController> skinInGame;  // the skin of the runner's models
     bool IsBot = false;
+    ServicesRef services;
 
     // Where this runner's own sounds go: none for the bot, which plays the race silently.
     SoundManager* PlayerSfx() const;
@@ -112,6 +114,9 @@ public:
     void FixedUpdate() override;
 
     void Init();
+    void CheckReferences(engine::ReferenceCheck& check) const override {
+        services.Require(check, "MorphletController");
+    }
     void ChangeFSMState(MorphletState state);
     void SetCanMoveHorizontal(bool state);
     void Run();

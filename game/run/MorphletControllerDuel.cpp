@@ -33,16 +33,7 @@ constexpr float kPunchWindow = 0.1f;
 constexpr float kPunchFxTime = 0.4f;
 constexpr int kSlowTapLevel = 10;
 
-UiController* Ui() {
-    return GameManager::Instance ? GameManager::Instance->UiController() : nullptr;
-}
-
-CameraController* Camera() {
-    return GameManager::Instance ? GameManager::Instance->MainCamera() : nullptr;
-}
-
-TapControll* Tap() {
-    UiController* ui = Ui();
+TapControll* TapOf(const UiController* ui) {
     return ui ? ui->TapControll.Get() : nullptr;
 }
 
@@ -63,7 +54,7 @@ void MorphletController::MoveToBoxing() {
     SetCanMoveHorizontal(false);
     ChangeFSMState(MorphletState::Idle);
     SetTrigger(AnimatorParameters::RUN);
-    if (CameraController* camera = Camera()) camera->SetCameraWhenBoxing();
+    if (CameraController* camera = services->camera.Get()) camera->SetCameraWhenBoxing();
     engine::Transform* spot = level ? level->PositionWin.Get() : nullptr;
     if (!spot) {
         engine::Debug::LogWarning(
@@ -86,7 +77,7 @@ void MorphletController::StartBoxing() {
     }
     boss->isBoxingState = true;
     boss->isBoxing = true;
-    if (UiController* ui = Ui()) {
+    if (UiController* ui = services->ui.Get()) {
         ui->ShowTapBtn(true);
         ui->ShowHeart(true);
     }
@@ -99,7 +90,7 @@ void MorphletController::OnTapAttackBoss() {
         AttackBossAction(true);
         return;
     }
-    UiController* ui = Ui();
+    UiController* ui = services->ui.Get();
     ForceBar* bar = ui ? ui->ForceBar.Get() : nullptr;
     float force = 0.f;
     if (bar) {
@@ -119,7 +110,7 @@ void MorphletController::AttackBossAction(bool isBlockTap) {
     if (BaseMorphlet* form = CurrentMorphlet()) form->PlayFxAttackTime(kPunchFxTime);
     StartCoroutine(InvokeAttackTrigger(kPunchDelay));
     if (!isBlockTap) return;
-    const int displayLevel = GameManager::Instance ? GameManager::Instance->DataLevel().DisplayLevel() : 1;
+    const int displayLevel = services->DisplayLevel(1);
     StartCoroutine(DelayBtnTap(displayLevel <= kSlowTapLevel ? 0.4f : 0.15f));
 }
 
@@ -131,9 +122,9 @@ engine::Coroutine MorphletController::InvokeAttackTrigger(float timer) {
 }
 
 engine::Coroutine MorphletController::DelayBtnTap(float time) {
-    if (TapControll* tap = Tap()) tap->EnableTap(false);
+    if (TapControll* tap = TapOf(services->ui.Get())) tap->EnableTap(false);
     co_await engine::WaitForSeconds{time};
-    if (TapControll* tap = Tap()) tap->EnableTap(true);
+    if (TapControll* tap = TapOf(services->ui.Get())) tap->EnableTap(true);
 }
 
 void MorphletController::HitByBoss() {
@@ -141,7 +132,7 @@ void MorphletController::HitByBoss() {
         sound->PlayPunchBody();
         sound->PlayBodyImpact();
     }
-    UiController* ui = Ui();
+    UiController* ui = services->ui.Get();
     if (ui) ui->TruHeartPlayer(100.f, 550.f);
     StartCoroutine(PlayFXHit(kHitFxTime));
     HeartControll* hearts = ui ? ui->HeartControll.Get() : nullptr;
@@ -164,24 +155,25 @@ void MorphletController::LastAttackToKillBoss() {
 
 engine::Coroutine MorphletController::DelayShowButtonKillBoss(float time) {
     if (SoundManager* sound = PlayerSfx()) sound->PlayBoxing_finish_him();
-    if (TapControll* tap = Tap())
+    if (TapControll* tap = TapOf(services->ui.Get()))
         if (engine::Text* label = tap->Text.Get()) label->text = TapControll::kTextKill;
-    UiController* ui = Ui();
+    UiController* ui = services->ui.Get();
     if (ui) {
         ui->ShowHeart(false);
         ui->ShowTapBtn(false);
         ui->OpenUiForceBar(true);
     }
     BossControll* boss = LevelBoss();
-    if (CameraController* camera = Camera(); camera && boss) camera->SetCamWhenBossLose(boss->Hips.Get());
+    if (CameraController* camera = services->camera.Get(); camera && boss)
+        camera->SetCamWhenBossLose(boss->Hips.Get());
     co_await engine::WaitForSeconds{time};
     isBonusTime_ = true;
-    if (TapControll* tap = Tap()) tap->EnableTap(true);
-    if (UiController* still = Ui()) still->ShowTapBtn(true);
+    if (TapControll* tap = TapOf(services->ui.Get())) tap->EnableTap(true);
+    if (UiController* still = services->ui.Get()) still->ShowTapBtn(true);
 }
 
 void MorphletController::WinBoxing() {
-    if (UiController* ui = Ui()) ui->ShowHeart(false);
+    if (UiController* ui = services->ui.Get()) ui->ShowHeart(false);
     Win(1.f);
 }
 

@@ -35,7 +35,7 @@ void MorphletMover::Start() {
     horizontalSpeed = (config ? *config : defaults).SpeedTouch;
     Speed = (config ? *config : defaults).BaseSpeed;
     mover_ = GetComponent<IMove>();
-    CameraController* rig = GameManager::Instance ? GameManager::Instance->MainCamera() : nullptr;
+    CameraController* rig = services->camera.Get();
     inGameCamera = rig ? rig->Camera() : nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Vector.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Camera.h"
+#include "game/flow/GameServices.h"
 #include "game/run/IMove.h"
 
 namespace game {
@@ -19,6 +20,7 @@ public:
     engine::Handle<game::MorphletController> morphletController;
     engine::Handle<engine::Transform> BlockL;
     engine::Handle<engine::Transform> BlockR;
+    ServicesRef services;
     float Speed = 20.f;
     float SpeedBooster = 1.f;
 
@@ -27,6 +29,9 @@ public:
     void SetCanMove(bool value) override { canMove_ = value; }
 
     void Start() override;
+    void CheckReferences(engine::ReferenceCheck& check) const override {
+        services.Require(check, "MorphletMover");
+    }
     void LateUpdate() override;
     virtual void Run();
     void Climb();

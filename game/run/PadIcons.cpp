@@ -7,10 +7,13 @@
 
 namespace game {
 
+void PadIcons::Start() {
+    level_ = GetComponentInParent<GameController>();
+}
+
 void PadIcons::LateUpdate() {
-    const GameController* level =
-        GameManager::Instance ? GameManager::Instance->CurrentLevelManager() : nullptr;
-    const MorphletController* runner = level ? level->Player() : nullptr;
+    const GameController* owner = level_.Get();
+    const MorphletController* runner = owner ? owner->Player() : nullptr;
     if (!runner) return;
     // A revive puts the runner back before the pads: they show again.
     const bool past = runner->transform()->position().z > transform()->position().z + kPastPads;

@@ -22,7 +22,7 @@ void RunnerFall::Start() {
 void RunnerFall::LateUpdate() {
     const MorphletController* body = runner.Get();
     if (!body) return;
-    const CameraController* chase = GameManager::Instance ? GameManager::Instance->MainCamera() : nullptr;
+    const CameraController* chase = services->camera.Get();
     if (holding_ && (!chase || chase->IsFollow)) holding_ = false;
     // Where the runner meets a trap's entry is where a fall into it begins; the camera stays there
     // from the moment a wrong form drops in.
@@ -87,7 +87,7 @@ bool RunnerFall::WillFall(const MorphletController& body) {
 // The camera leaves the chase for a look down into the trap from above its edge, instead of diving
 // after the runner; a revive or the next level sets the chase (and its angle) going again.
 void RunnerFall::HoldCamera() {
-    CameraController* camera = GameManager::Instance ? GameManager::Instance->MainCamera() : nullptr;
+    CameraController* camera = services->camera.Get();
     if (!camera || !camera->IsFollow) return;
     camera->IsFollow = false;
     holding_ = true;

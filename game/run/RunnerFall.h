@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector.h"
+#include "game/flow/GameServices.h"
 
 namespace game {
 
@@ -24,8 +25,12 @@ public:
 
     engine::Handle<MorphletController> runner;
     engine::Handle<engine::Transform> models;
+    ServicesRef services;
 
     void Start() override;
+    void CheckReferences(engine::ReferenceCheck& check) const override {
+        services.Require(check, "RunnerFall");
+    }
     void LateUpdate() override;
 
     bool IsFalling() const { return age_ >= 0.f && age_ < kFallTime; }

@@ -7,7 +7,7 @@
 namespace game {
 
 const game::DataTextureSkin* SkinCharacterController::DataTextureSkin() const {
-    return GameManager::Instance ? GameManager::Instance->dataTextureSkin.get() : nullptr;
+    return services->skins.get();
 }
 
 void SkinCharacterController::Init() {
@@ -15,8 +15,7 @@ void SkinCharacterController::Init() {
 }
 
 void SkinCharacterController::InitSkin() {
-    GameManager* gm = GameManager::Instance;
-    PlayerDataManager* store = gm ? gm->PlayerDataManager() : nullptr;
+    PlayerDataManager* store = services->store.Get();
     int id = store ? store->GetIdEquipSkin(TypeEquipment::SKIN) : 0;
     if (id == -1) {
         id = 0;
@@ -30,7 +29,8 @@ void SkinCharacterController::ChangeSkin(TypeEquipment type, int id) {
 }
 
 void SkinCharacterController::ChangeSkin(int id) {
-    if (!blockMaterialBodyRenderer) blockMaterialBodyRenderer = std::make_unique<engine::MaterialPropertyBlock>();
+    if (!blockMaterialBodyRenderer)
+        blockMaterialBodyRenderer = std::make_unique<engine::MaterialPropertyBlock>();
     if (_renderer.empty()) return;
     const game::DataTextureSkin* table = DataTextureSkin();
     if (!table) return;

@@ -9,6 +9,7 @@
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderProperty.h"
+#include "game/flow/GameServices.h"
 #include "game/flow/TypeEquipment.h"
 
 namespace game {
@@ -23,6 +24,7 @@ public:
     static constexpr int MAIN_TEXTURE_ID = engine::ShaderProperty::MainTex;
 
     engine::Handle<engine::Animator> animatorShop;  // the shop's preview model only
+    ServicesRef services;
     bool canPlayAnim = false;
     std::vector<engine::Handle<engine::Renderer>> _renderer;  // the body renderers that take the skin
 

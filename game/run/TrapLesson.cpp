@@ -47,17 +47,17 @@ void SetSlowMotion(bool on) {
 
 void TrapLesson::Update() {
     if (phase_ == Phase::Done) return;
-    GameManager* gm = GameManager::Instance;
-    GameController* level = gm ? gm->CurrentLevelManager() : nullptr;
+    GameController* level = services->Level();
     MorphletController* runner = level ? level->Player() : nullptr;
     if (!level || !runner || level != GetComponent<GameController>()) return;
     if (phase_ == Phase::Watching) {
-        if (gm->DataLevel().DisplayLevel() > kLastLevel) {
+        if (services->DisplayLevel(1) > kLastLevel) {
             phase_ = Phase::Done;
             return;
         }
-        const bool running =
-            gm->GameStateController() && gm->GameStateController()->CurrentGameState() == GameState::IN_GAME;
+        const GameManager* gm = services->manager.Get();
+        const bool running = gm && gm->GameStateController() &&
+                             gm->GameStateController()->CurrentGameState() == GameState::IN_GAME;
         if (!running || level->isEndGame || !level->gameConfig) return;
         if (MapControll* section = WrongFormAhead(*level, *runner)) Begin(*level, *section);
         return;

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "game/flow/GameServices.h"
 
 namespace game {
 
@@ -18,6 +19,8 @@ class MorphletController;
 // player sees what the trap asks for while there is still time to steer. Once per level scene.
 class TrapLesson : public engine::Component {
 public:
+    ServicesRef services;
+
     static constexpr int kLastLevel = 2;  // display levels 1 and 2 teach
     static constexpr float kSlowScale = 0.3f;
     static constexpr float kMaxSeconds = 1.5f;   // of real time
@@ -27,6 +30,9 @@ public:
     static constexpr float kPulsesPerSecond = 2.5f;
 
     void Update() override;
+    void CheckReferences(engine::ReferenceCheck& check) const override {
+        services.Require(check, "TrapLesson");
+    }
     void OnDisable() override;
 
     bool IsTeaching() const { return phase_ == Phase::Teaching; }

@@ -24,7 +24,7 @@ protected:
         ScreenTest::SetUp();
         BuildScene([this](engine::Transform* canvas) {
             ui_ = canvas->gameObject()->AddComponent<game::UiController>();
-            game::BuildDuelHud(*ui_);
+            game::BuildDuelHud(*ui_, {});
         });
         Tick();
     }

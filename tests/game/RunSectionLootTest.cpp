@@ -23,15 +23,17 @@ protected:
         config_ = Level().gameConfig;
     }
 
-    // A section built from its template under the level's MapParent and started.
+    // A section built from its template under the level's MapParent, told its level, and started.
     MapControll* Section(int trap, int players, uint64_t seed) {
         engine::Random::InitState(seed);
         game::PrefabRef prefab = game::SectionPrefab(std::string(game::TypeTrapName(game::TypeTrap(trap))) +
                                                      std::to_string(players));
         engine::GameObject* go = prefab->Instantiate(Level().MapParent->transform());
+        MapControll* section = go->GetComponent<MapControll>();
+        section->level = &Level();  // as the level does when it lays a section out
         Tick();
         built_.push_back(go);
-        return go->GetComponent<MapControll>();
+        return section;
     }
     void TearDown() override {
         for (auto& h : built_)

@@ -46,8 +46,8 @@ protected:
         blockL_->transform()->SetPosition({-limit, 0.f, 0.f});
         blockR_ = engine::GameObject::Create("BlockR");
         blockR_->transform()->SetPosition({limit, 0.f, 0.f});
-        game::MorphletController* runner =
-            game::BuildRunner(nullptr, {0.f, 0.f, 0.f}, Config(), blockL_->transform(), blockR_->transform());
+        game::MorphletController* runner = game::BuildRunner(nullptr, {0.f, 0.f, 0.f}, Config(),
+                                                             blockL_->transform(), blockR_->transform(), {});
         runner->Init();
         Tick();
         return runner;
