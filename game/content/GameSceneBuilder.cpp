@@ -86,7 +86,7 @@ void BuildGameScene(engine::Scene& /*scene*/, const std::shared_ptr<GameServices
     GameUi ui = BuildGameUi();
     ui.speedLines->feel = feel;
     BuildDuelHud(*ui.controller, services);
-    BuildRunHud();
+    BuildRunHud(services);
     if (ShopCharacter* shop = ui.controller->ShopCharater.Get())
         BuildShopStage(*shop, cameraObject->transform(), services);
     BuildGlobalPopups();

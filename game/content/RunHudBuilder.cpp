@@ -34,8 +34,9 @@ const Color kPlayerColour{0.21f, 0.66f, 1.f, 1.f};
 constexpr Vector2 kCounterAnchor{0.405f, 0.957f};
 constexpr Vector2 kCounterSize{170.f, 84.f};
 
-void BuildCoinCounter(engine::Transform* sky) {
+void BuildCoinCounter(engine::Transform* sky, const ServicesRef& services) {
     auto* counter = sky->gameObject()->AddComponent<RunCoinCounter>();
+    counter->services = services;
     counter->sky = RectOf(sky->gameObject());
 
     engine::GameObject* panel = UiBox("RunCoins", sky, kCounterAnchor, kCounterSize);
@@ -67,8 +68,9 @@ engine::RectTransform* Mark(const std::string& name, engine::Transform* lane, Co
     return RectOf(mark);
 }
 
-void BuildRaceStrip(engine::Transform* sky) {
+void BuildRaceStrip(engine::Transform* sky, const ServicesRef& services) {
     auto* race = sky->gameObject()->AddComponent<RaceProgressStrip>();
+    race->services = services;
 
     engine::GameObject* strip = UiBox("RaceStrip", sky, {0.5f, 0.875f}, {940.f, 170.f});
     UiImage(strip, "panel_dark", Color{1.f, 1.f, 1.f, 0.85f});
@@ -94,8 +96,9 @@ void BuildRaceStrip(engine::Transform* sky) {
 }  // namespace
 
 // The level's number and how far the run has come, top right.
-void BuildLevelBar(engine::Transform* sky) {
+void BuildLevelBar(engine::Transform* sky, const ServicesRef& services) {
     auto* progress = sky->gameObject()->AddComponent<LevelProgressBar>();
+    progress->services = services;
     engine::GameObject* panel = UiBox("LevelBar", sky, {0.745f, 0.957f}, {500.f, 104.f});
     UiImage(panel, "panel_dark");
     progress->txtLevel =
@@ -108,12 +111,12 @@ void BuildLevelBar(engine::Transform* sky) {
     panel->SetActive(false);
 }
 
-void BuildRunHud() {
+void BuildRunHud(const ServicesRef& services) {
     engine::GameObject* canvas = engine::CreateCanvas("RunHudCanvas", kRunHudSortingOrder);
     engine::GameObject* sky = content::UiStretch("RunHud", canvas->transform());
-    BuildCoinCounter(sky->transform());
-    BuildLevelBar(sky->transform());
-    BuildRaceStrip(sky->transform());
+    BuildCoinCounter(sky->transform(), services);
+    BuildLevelBar(sky->transform(), services);
+    BuildRaceStrip(sky->transform(), services);
 }
 
 }  // namespace game

@@ -14,8 +14,8 @@
 namespace game {
 
 void LevelProgressBar::LateUpdate() {
-    GameManager* gm = GameManager::Instance;
-    GameController* level = gm ? gm->CurrentLevelManager() : nullptr;
+    const GameManager* gm = services->manager.Get();
+    GameController* level = services->Level();
     MorphletController* runner = level ? level->Player() : nullptr;
     const engine::Transform* finish = level ? level->PositionWin.Get() : nullptr;
     // A loaded level means the game's state machine has a state.

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/flow/GameServices.h"
 
 namespace game {
 
@@ -20,7 +21,12 @@ public:
     // Share of the way from where the runner started to the duel spot or finish, 0 … 1.
     float Progress() const { return progress_; }
 
+    ServicesRef services;
+
     void LateUpdate() override;
+    void CheckReferences(engine::ReferenceCheck& check) const override {
+        services.Require(check, "LevelProgressBar");
+    }
 
 private:
     engine::Handle<GameController> level_;

@@ -21,9 +21,7 @@ void SetShown(engine::GameObject* go, bool shown) {
     if (go && go->activeSelf() != shown) go->SetActive(shown);
 }
 
-bool WinScreenShown() {
-    GameManager* gm = GameManager::Instance;
-    game::UiController* ui = gm ? gm->UiController() : nullptr;
+bool WinScreenShown(const game::UiController* ui) {
     const UiWin* win = ui ? ui->UiWin.Get() : nullptr;
     return win && win->IsShow();
 }
@@ -37,8 +35,7 @@ float RaceProgressStrip::Progress(float z, float startZ, float finishZ) {
 }
 
 void RaceProgressStrip::LateUpdate() {
-    GameManager* gm = GameManager::Instance;
-    GameController* level = gm ? gm->CurrentLevelManager() : nullptr;
+    GameController* level = services->Level();
     const bool race = level && level->numberPlayer == 2;
     MorphletController* player = race ? level->Player() : nullptr;
     MorphletController* bot = race ? level->bot.Get() : nullptr;
@@ -53,7 +50,8 @@ void RaceProgressStrip::LateUpdate() {
         level_ = level;
         startZ_ = player->transform()->position().z;
     }
-    const int state = gm->GameStateController() ? gm->GameStateController()->GetCurrentState() : -1;
+    const GameManager* gm = services->manager.Get();
+    const int state = gm && gm->GameStateController() ? gm->GameStateController()->GetCurrentState() : -1;
     const bool runs = state == int(GameState::IN_GAME) || state == int(GameState::REVIVE);
     const RaceFirst first = BotMorphletRace::FirstAcrossTheLine(*level);
     SetShown(strip.Get(), runs && first == RaceFirst::None);
@@ -61,7 +59,7 @@ void RaceProgressStrip::LateUpdate() {
     Place(playerMark.Get(), Progress(player->transform()->position().z, startZ_, finishZ));
     Place(botMark.Get(), Progress(bot->transform()->position().z, startZ_, finishZ));
     // The win screen's heading says it when the player won; otherwise the word stays up.
-    ShowResult(WinScreenShown() ? RaceFirst::None : first);
+    ShowResult(WinScreenShown(services->ui.Get()) ? RaceFirst::None : first);
 }
 
 void RaceProgressStrip::Place(engine::RectTransform* mark, float progress) {

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/flow/GameServices.h"
 #include "game/run/BotMorphletRace.h"
 
 namespace engine {
@@ -28,7 +29,12 @@ public:
     // How far along from the start to the finish z is, 0 to 1.
     static float Progress(float z, float startZ, float finishZ);
 
+    ServicesRef services;
+
     void LateUpdate() override;
+    void CheckReferences(engine::ReferenceCheck& check) const override {
+        services.Require(check, "RaceProgressStrip");
+    }
 
 private:
     void Place(engine::RectTransform* mark, float progress);

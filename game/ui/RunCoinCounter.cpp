@@ -20,27 +20,21 @@ constexpr float kPulseTime = 0.15f;
 constexpr float kPulseScale = 0.35f;
 constexpr float kRunnerHeight = 1.5f;  // coins leave from about the runner's middle
 
-GameController* Level() {
-    GameManager* gm = GameManager::Instance;
-    return gm ? gm->CurrentLevelManager() : nullptr;
-}
-
-MorphletLooter* PlayerLooter() {
-    GameController* level = Level();
+MorphletLooter* PlayerLooter(const GameController* level) {
     MorphletController* runner = level ? level->Player() : nullptr;
     return runner ? runner->morphletLooter.Get() : nullptr;
 }
 
 }  // namespace
 
-int RunCoinCounter::Taken() {
-    const MorphletLooter* looter = PlayerLooter();
+int RunCoinCounter::Taken() const {
+    const MorphletLooter* looter = PlayerLooter(services->Level());
     return looter ? looter->GetCollectedCoin() : 0;
 }
 
-bool RunCoinCounter::LevelRuns() {
-    GameManager* gm = GameManager::Instance;
-    if (!gm || !Level() || !gm->GameStateController()) return false;
+bool RunCoinCounter::LevelRuns() const {
+    const GameManager* gm = services->manager.Get();
+    if (!gm || !services->Level() || !gm->GameStateController()) return false;
     const int state = gm->GameStateController()->GetCurrentState();
     return state == int(GameState::IN_GAME) || state == int(GameState::REVIVE);
 }
@@ -50,7 +44,7 @@ int RunCoinCounter::InFlight() const {
 }
 
 void RunCoinCounter::LateUpdate() {
-    MorphletLooter* looter = PlayerLooter();
+    MorphletLooter* looter = PlayerLooter(services->Level());
     const int taken = Taken();
     if (looter != looter_.Get() || taken < taken_) {
         looter_ = looter;
@@ -128,7 +122,7 @@ engine::Vector2 RunCoinCounter::SkySize() const {
 
 engine::Vector2 RunCoinCounter::RunnerOnSky() const {
     const engine::Vector2 size = SkySize();
-    GameController* level = Level();
+    GameController* level = services->Level();
     MorphletController* runner = level ? level->Player() : nullptr;
     engine::Camera* camera = engine::Camera::main();
     if (!runner || !camera) return {size.x * 0.5f, size.y * 0.3f};

@@ -7,6 +7,7 @@
 #include "engine/core/Vector.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/flow/GameServices.h"
 #include "game/run/MorphletLooter.h"
 
 namespace engine {
@@ -23,6 +24,8 @@ class RunCoinCounter : public engine::Component {
 public:
     static constexpr float kFlightTime = 0.45f;
 
+    ServicesRef services;
+
     engine::Handle<engine::GameObject> panel;                   // the counter, shown while a level runs
     engine::Handle<engine::Text> txtCoin;                       // the number on display
     engine::Handle<engine::RectTransform> icon;                 // where the coins land
@@ -31,11 +34,14 @@ public:
     engine::Vector2 landing{0.5f, 0.5f};                        // the icon's centre, as a fraction of the sky
 
     // Coins taken by the player's runner in the current level (0 without a level).
-    static int Taken();
+    int Taken() const;
     int Shown() const { return shown_; }
     int InFlight() const;
 
     void LateUpdate() override;
+    void CheckReferences(engine::ReferenceCheck& check) const override {
+        services.Require(check, "RunCoinCounter");
+    }
 
 private:
     struct Flight {
@@ -44,7 +50,7 @@ private:
         float t = 0.f;
     };
 
-    static bool LevelRuns();
+    bool LevelRuns() const;
     void Reset(int taken);
     void Launch();
     void Fly();
