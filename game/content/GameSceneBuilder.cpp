@@ -83,7 +83,7 @@ void BuildGameScene(engine::Scene& /*scene*/, const std::shared_ptr<GameServices
     engine::GameObject* notifications = engine::GameObject::Create("NotificationManager");
     notifications->AddComponent<NotificationManager>()->data =
         engine::DataAssets::Get<DataNotification>("DataNotification");
-    GameUi ui = BuildGameUi();
+    GameUi ui = BuildGameUi(services);
     ui.speedLines->feel = feel;
     BuildDuelHud(*ui.controller, services);
     BuildRunHud(services);

@@ -25,6 +25,7 @@
 #include "game/ui/LuckyWheel.h"
 #include "game/ui/PopupChestKey.h"
 #include "game/ui/PopupRewardEndGame.h"
+#include "game/ui/RunCues.h"
 #include "game/ui/ShopCharacter.h"
 #include "game/ui/ShopIAP.h"
 #include "game/ui/UISetting.h"
@@ -87,7 +88,7 @@ engine::GameObject* BuildNotice(const std::string& name, const std::string& text
 
 }  // namespace
 
-GameUi BuildGameUi() {
+GameUi BuildGameUi(const ServicesRef& services) {
     PaintRewardIcons();  // the key slots and chests are pictures the screens take by name
     PaintInterfaceIcons();
     GameUi ui;
@@ -109,17 +110,21 @@ GameUi BuildGameUi() {
     stick->AddComponent<engine::Joystick>();
     controller->ObjJoyStick = stick;
     ui.speedLines = BuildSpeedLines(canvas->transform());
-    BuildRunCues(canvas->transform());
+    BuildRunCues(canvas->transform())->services = services;
 
     // The level loop's screens; a screen shown moves in front of the others.
     controller->UiMainLobby = BuildLobby(canvas->transform());
     controller->UiWin = BuildWinScreen(canvas->transform());
-    controller->UiLose = BuildLoseScreen(canvas->transform());
+    UiLose* lose = BuildLoseScreen(canvas->transform());
+    lose->services = services;
+    controller->UiLose = lose;
     controller->ShopCharater = BuildShopCharacter(canvas->transform());
     HideUnderShop(*controller->ShopCharater.Get(), controller->UiMainLobby->gameObject());
     controller->LuckeyWheel = BuildLuckyWheel(canvas->transform());
     controller->PopupChestKey = BuildChestPopup(canvas->transform());
-    controller->UISetting = BuildSettings(canvas->transform());
+    UISetting* settings = BuildSettings(canvas->transform());
+    settings->services = services;
+    controller->UISetting = settings;
     controller->ShopIap = BuildShopIap(canvas->transform());
     controller->UiTop = BuildTopBar();
     // The claim popups on a layer of their own: a screen shown after one opened (the lobby coming

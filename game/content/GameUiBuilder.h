@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/flow/GameServices.h"
+
 namespace engine {
 class Image;
 class Transform;
@@ -19,6 +21,6 @@ struct GameUi {
     SpeedLines* speedLines = nullptr;
 };
 
-GameUi BuildGameUi();
+GameUi BuildGameUi(const ServicesRef& services);
 
 }  // namespace game

@@ -43,8 +43,8 @@ void RunCues::Start() {
 }
 
 void RunCues::Update() {
-    GameManager* gm = GameManager::Instance;
-    GameController* level = gm ? gm->CurrentLevelManager() : nullptr;
+    const GameManager* gm = services->manager.Get();
+    GameController* level = services->Level();
     const bool inRun = gm && gm->GameStateController() &&
                        gm->GameStateController()->CurrentGameState() == GameState::IN_GAME;
     WatchRunner(level ? level->Player() : nullptr, inRun);

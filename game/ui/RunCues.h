@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/flow/GameServices.h"
 #include "game/run/TypeMorphlet.h"
 
 namespace game {
@@ -19,6 +20,8 @@ class MorphletController;
 // It watches the runner and the touches, so the game needs no call to it; no widget takes a tap.
 class RunCues : public engine::Component {
 public:
+    ServicesRef services;
+
     static constexpr float kNameTime = 1.2f;
     static constexpr float kNamePop = 0.15f;
     static constexpr float kNamePopGrowth = 0.15f;
@@ -37,6 +40,7 @@ public:
     engine::Handle<engine::RectTransform> hintHand;
 
     void Start() override;
+    void CheckReferences(engine::ReferenceCheck& check) const override { services.Require(check, "RunCues"); }
     void Update() override;
 
     bool IsFormNameShown() const;

@@ -19,10 +19,6 @@
 namespace game {
 namespace {
 
-PlayerDataManager* Store() {
-    return GameManager::Instance ? GameManager::Instance->PlayerDataManager() : nullptr;
-}
-
 void PlayButtonSound() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundButton();
 }
@@ -51,7 +47,7 @@ void UISetting::Awake() {
 }
 
 void UISetting::WriteTexts() {
-    PlayerDataManager* store = Store();
+    PlayerDataManager* store = services->store.Get();
     if (!store) return;
     if (engine::Text* t = txtMusic.Get()) t->text = store->GetMusicSetting() ? kOn : kOff;
     if (engine::Text* t = txtSound.Get()) t->text = store->GetSoundSetting() ? kOn : kOff;
@@ -68,18 +64,18 @@ void UISetting::Open() {
         back->SetSizeDelta({back->sizeDelta().x, showsTuning ? panelHeight : panelHeightWithoutTuning});
     Show(true, true);
     WriteTexts();
-    if (GameManager* gm = GameManager::Instance) gm->Pause();
+    if (GameManager* gm = services->manager.Get()) gm->Pause();
     PlayButtonSound();
 }
 
 void UISetting::Close() {
     Show(false, true);
-    if (GameManager* gm = GameManager::Instance) gm->Resume();
+    if (GameManager* gm = services->manager.Get()) gm->Resume();
     PlayButtonSound();
 }
 
 void UISetting::OnClickMusic() {
-    PlayerDataManager* store = Store();
+    PlayerDataManager* store = services->store.Get();
     if (!store) return;
     const bool wasOn = store->GetMusicSetting();
     if (engine::Text* t = txtMusic.Get()) t->text = wasOn ? kOff : kOn;
@@ -89,7 +85,7 @@ void UISetting::OnClickMusic() {
 }
 
 void UISetting::OnClickSound() {
-    PlayerDataManager* store = Store();
+    PlayerDataManager* store = services->store.Get();
     if (!store) return;
     const bool wasOn = store->GetSoundSetting();
     if (engine::Text* t = txtSound.Get()) t->text = wasOn ? kOff : kOn;
@@ -109,8 +105,7 @@ void UISetting::OnClickRateUs() {
 }
 
 void UISetting::OnClickRestorePurchase() {
-    GameManager* gm = GameManager::Instance;
-    if (game::IapController* iap = gm ? gm->IapController() : nullptr)
+    if (game::IapController* iap = services->iap.Get())
         iap->RestoreButtonClick();
     else
         engine::Debug::LogWarning("UISetting: no purchase controller to restore purchases with");

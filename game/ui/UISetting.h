@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameConfig.h"
+#include "game/flow/GameServices.h"
 #include "game/ui/UICanvas.h"
 
 namespace game {
@@ -21,6 +22,8 @@ namespace game {
 // paused while it is open.
 class UISetting : public UICanvas {
 public:
+    ServicesRef services;
+
     static constexpr const char* kOn = "ON";
     static constexpr const char* kOff = "OFF";
 
@@ -47,6 +50,9 @@ public:
     std::shared_ptr<GameConfig> gameConfig;
 
     void Awake() override;
+    void CheckReferences(engine::ReferenceCheck& check) const override {
+        services.Require(check, "UISetting");
+    }
     void OnBackPressed() override { Close(); }
     bool ClosesOnBack() const override { return true; }
 

@@ -49,8 +49,7 @@ void UiLose::Show(bool _isShown, bool /*isHideMain*/) {
 void UiLose::ShowDeathCue() {
     engine::Text* cue = txtCue.Get();
     if (!cue) return;
-    const GameController* level =
-        GameManager::Instance ? GameManager::Instance->CurrentLevelManager() : nullptr;
+    const GameController* level = services->Level();
     const MorphletController* runner = level ? level->Player() : nullptr;
     std::string text;
     TypeTrap trap = TypeTrap::None;
@@ -92,13 +91,13 @@ void UiLose::OnClickBtnRevive() {
 
 engine::Coroutine UiLose::IEWaitRevive() {
     co_await engine::WaitForSeconds{kWaitRevive};
-    if (GameManager* gm = GameManager::Instance) gm->Revive();
+    if (GameManager* gm = services->manager.Get()) gm->Revive();
     OnBackPressed();
 }
 
 void UiLose::OnClickBtnRetry() {
     OnBackPressed();
-    GameManager* gm = GameManager::Instance;
+    GameManager* gm = services->manager.Get();
     if (gm) {
         gm->ShowInterAds("end_game_lose");
         gm->LoadLevel();

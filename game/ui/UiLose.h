@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/flow/GameServices.h"
 #include "game/ui/UICanvas.h"
 
 namespace game {
@@ -14,6 +15,8 @@ namespace game {
 // retry that reloads the level. After a lost race there is nothing to revive.
 class UiLose : public UICanvas {
 public:
+    ServicesRef services;
+
     static constexpr float kCountdown = 10.f;
     static constexpr float kWaitRevive = 0.2f;
     static constexpr const char* kTextRaceLost = "Try Again!";
@@ -27,6 +30,7 @@ public:
     engine::Tween tween;
 
     void Start() override;
+    void CheckReferences(engine::ReferenceCheck& check) const override { services.Require(check, "UiLose"); }
     void Show(bool _isShown, bool isHideMain) override;
 
     void SetWhenLoseEndGame();
