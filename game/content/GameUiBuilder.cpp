@@ -25,6 +25,7 @@
 #include "game/ui/LuckyWheel.h"
 #include "game/ui/PopupChestKey.h"
 #include "game/ui/PopupRewardEndGame.h"
+#include "game/ui/PopupShowRewards.h"
 #include "game/ui/RunCues.h"
 #include "game/ui/ShopCharacter.h"
 #include "game/ui/ShopIAP.h"
@@ -114,7 +115,9 @@ GameUi BuildGameUi(const ServicesRef& services) {
 
     // The level loop's screens; a screen shown moves in front of the others.
     controller->UiMainLobby = BuildLobby(canvas->transform());
-    controller->UiWin = BuildWinScreen(canvas->transform());
+    UiWin* win = BuildWinScreen(canvas->transform());
+    win->services = services;
+    controller->UiWin = win;
     UiLose* lose = BuildLoseScreen(canvas->transform());
     lose->services = services;
     controller->UiLose = lose;
@@ -130,7 +133,7 @@ GameUi BuildGameUi(const ServicesRef& services) {
     // The claim popups on a layer of their own: a screen shown after one opened (the lobby coming
     // back while a reward waits) stays behind it.
     engine::GameObject* popups = engine::CreateCanvas("ScreenPopupCanvas", kScreenPopupSortingOrder);
-    BuildPopupShowRewards(popups->transform());
+    BuildPopupShowRewards(popups->transform())->services = services;
     controller->PopupRewardEndGame = BuildRewardPopup(popups->transform());
     BuildRatePopup();
 

@@ -22,10 +22,6 @@
 namespace game {
 namespace {
 
-PlayerDataManager* Store() {
-    return GameManager::Instance ? GameManager::Instance->PlayerDataManager() : nullptr;
-}
-
 void SetIcon(engine::Image* image, const engine::SpritePtr& sprite, bool nativeSize) {
     if (!image) return;
     image->sprite = sprite;
@@ -35,7 +31,7 @@ void SetIcon(engine::Image* image, const engine::SpritePtr& sprite, bool nativeS
 }  // namespace
 
 void RewardProgressCanvas::SetupRewardEndGame() {
-    PlayerDataManager* store = Store();
+    PlayerDataManager* store = services->store.Get();
     if (!store) {
         engine::Debug::LogWarning("RewardProgressCanvas: no player data; the reward progress is not counted");
         return;
@@ -78,7 +74,7 @@ void RewardProgressCanvas::SetupRewardEndGame() {
         }
     } else {
         store->SetProcessReceiveRewardEndGame(0);
-        SequenceHost()->StartCoroutine(IEWaitShowRewardEndGame(reward));
+        SequenceHost()->StartCoroutine(IEWaitShowRewardEndGame(services->ui, reward));
     }
     ShowProgress(std::min(1.f, float(n) / float(reward.NumberWin)));
 }
@@ -116,16 +112,14 @@ void RewardProgressCanvas::SetPercentReward(int percent) {
 }
 
 engine::Component* RewardProgressCanvas::SequenceHost() {
-    GameManager* gm = GameManager::Instance;
-    if (UiController* ui = gm ? gm->UiController() : nullptr) return ui;
+    if (UiController* ui = services->ui.Get()) return ui;
     return this;
 }
 
-engine::Coroutine RewardProgressCanvas::IEWaitShowRewardEndGame(RewardEndGame reward) {
+engine::Coroutine RewardProgressCanvas::IEWaitShowRewardEndGame(engine::Handle<UiController> ui,
+                                                                RewardEndGame reward) {
     co_await engine::WaitForSeconds{kWaitShowReward};
-    GameManager* gm = GameManager::Instance;
-    if (UiController* ui = gm ? gm->UiController() : nullptr)
-        ui->OpenPopupReward(reward, TypeDialogReward::END_GAME);
+    if (UiController* shown = ui.Get()) shown->OpenPopupReward(reward, TypeDialogReward::END_GAME);
 }
 
 }  // namespace game

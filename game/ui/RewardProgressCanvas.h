@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataRewardEndGame.h"
+#include "game/flow/GameServices.h"
 #include "game/ui/UICanvas.h"
 
 namespace game {
@@ -18,6 +19,11 @@ namespace game {
 // popup opens a second later.
 class RewardProgressCanvas : public UICanvas {
 public:
+    ServicesRef services;
+    void CheckReferences(engine::ReferenceCheck& check) const override {
+        services.Require(check, "RewardProgressCanvas");
+    }
+
     static constexpr const char* kShowRateKey = "showRate";
     static constexpr const char* kShowRateConfig = "config_show_rate_game";
     static constexpr float kWaitShowReward = 1.f;
@@ -47,7 +53,7 @@ protected:
     engine::Component* SequenceHost();
 
 private:
-    static engine::Coroutine IEWaitShowRewardEndGame(RewardEndGame reward);
+    static engine::Coroutine IEWaitShowRewardEndGame(engine::Handle<UiController> ui, RewardEndGame reward);
     void ShowProgress(float p);
 };
 

@@ -31,9 +31,7 @@ SoundManager* Sound() {
 }
 
 // The force the player stopped the bar at, 0 when there is no bar.
-float StoppedForce() {
-    GameManager* gm = GameManager::Instance;
-    UiController* ui = gm ? gm->UiController() : nullptr;
+float StoppedForce(const UiController* ui) {
     ForceBar* bar = ui ? ui->ForceBar.Get() : nullptr;
     if (!bar) {
         engine::Debug::LogWarning("UiWin: no force bar; the video pays the lowest ratio");
@@ -42,9 +40,7 @@ float StoppedForce() {
     return bar->GetForce();
 }
 
-bool IsTwoPlayerLevel() {
-    GameManager* gm = GameManager::Instance;
-    GameController* level = gm ? gm->CurrentLevelManager() : nullptr;
+bool IsTwoPlayerLevel(const GameController* level) {
     return level && level->numberPlayer == 2;
 }
 
@@ -78,12 +74,13 @@ void UiWin::Init(int gold) {
     _gold = gold;
     GameEvents::Raise(game_event::WinGoldOffered{gold});
     paid_ = false;
-    ratioTenths_ = IsTwoPlayerLevel() ? int(kTwoPlayerRatio * 10.f) : RatioTenthsForForce(StoppedForce());
+    ratioTenths_ = IsTwoPlayerLevel(services->Level())
+                       ? int(kTwoPlayerRatio * 10.f)
+                       : RatioTenthsForForce(StoppedForce(services->ui.Get()));
     ratioBonus = float(ratioTenths_) / 10.f;
     if (engine::GameObject* fx = objFx.Get()) fx->SetActive(false);
     if (engine::Text* title = txtTitle.Get()) {
-        const GameController* level =
-            GameManager::Instance ? GameManager::Instance->CurrentLevelManager() : nullptr;
+        const GameController* level = services->Level();
         const RaceFirst first = level ? BotMorphletRace::FirstAcrossTheLine(*level) : RaceFirst::None;
         title->text = first == RaceFirst::None ? kTitle : BotMorphletRace::ResultText(first);
     }
@@ -106,8 +103,7 @@ void UiWin::Init(int gold) {
 void UiWin::OnClickBtnNoThank() {
     if (paid_) return;
     paid_ = true;
-    if (GameManager* gm = GameManager::Instance; gm && gm->Profile())
-        gm->Profile()->AddGold(_gold, "end_game_win");
+    if (Profile* wallet = services->Profile()) wallet->AddGold(_gold, "end_game_win");
     if (engine::Button* collect = btnCollectGold.Get()) collect->interactable = false;
     // The video would pay a second time before the screen closes.
     if (engine::Button* video = btnX3Coin.Get()) video->interactable = false;
@@ -128,8 +124,7 @@ void UiWin::OnRewardVideo(int x) {
     if (engine::Button* video = btnX3Coin.Get()) video->gameObject()->SetActive(false);
     if (engine::Text* ratio = txtRatio.Get()) ratio->transform()->parent()->gameObject()->SetActive(false);
     if (engine::Button* collect = btnCollectGold.Get()) collect->interactable = false;
-    if (GameManager* gm = GameManager::Instance; gm && gm->Profile())
-        gm->Profile()->AddGold(BonusGold(), "video_x3_gold_end_game");
+    if (Profile* wallet = services->Profile()) wallet->AddGold(BonusGold(), "video_x3_gold_end_game");
     if (SoundManager* sound = Sound()) sound->PlaySoundReward();
     StartCoroutine(IEGoLobby(false));
 }
@@ -147,7 +142,7 @@ engine::Coroutine UiWin::IEWaitShowFx() {
 // multiplier goes; the ratio beside the video's coins pops up as it arrives.
 engine::Coroutine UiWin::IEEnter() {
     engine::CanvasGroup* fader = group.Get();
-    UiController* ui = GameManager::Instance ? GameManager::Instance->UiController() : nullptr;
+    UiController* ui = services->ui.Get();
     ReachedMultiplier* reached = ui ? ui->ReachedMultiplier.Get() : nullptr;
     if (!fader) co_return;
     if (!reached || !reached->IsShown()) {
@@ -184,7 +179,7 @@ engine::Coroutine UiWin::IEShowRateGame() {
 engine::Coroutine UiWin::IEGoLobby(bool isshowInter) {
     co_await engine::WaitForSeconds{0.5f};
     OnBackPressed();
-    GameManager* gm = GameManager::Instance;
+    GameManager* gm = services->manager.Get();
     if (!gm) co_return;
     if (isshowInter) gm->ShowInterAds("end_game_win");
     gm->LoadLevel();
