@@ -114,7 +114,9 @@ GameUi BuildGameUi(const ServicesRef& services) {
     BuildRunCues(canvas->transform())->services = services;
 
     // The level loop's screens; a screen shown moves in front of the others.
-    controller->UiMainLobby = BuildLobby(canvas->transform());
+    UiMainLobby* lobby = BuildLobby(canvas->transform());
+    lobby->services = services;
+    controller->UiMainLobby = lobby;
     UiWin* win = BuildWinScreen(canvas->transform());
     win->services = services;
     controller->UiWin = win;

@@ -28,14 +28,6 @@
 namespace game {
 namespace {
 
-PlayerDataManager* Store() {
-    return GameManager::Instance ? GameManager::Instance->PlayerDataManager() : nullptr;
-}
-
-UiController* Ui() {
-    return GameManager::Instance ? GameManager::Instance->UiController() : nullptr;
-}
-
 void PlayButtonSound() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundButton();
 }
@@ -45,8 +37,7 @@ void Wire(const engine::Handle<engine::Button>& button, std::function<void()> ac
 }
 
 // An unowned item of the list that is not kept for the wheel, chosen uniformly; -1 when none.
-int DrawUnowned(const std::vector<DataShop>& list, TypeEquipment type) {
-    PlayerDataManager* store = Store();
+int DrawUnowned(const PlayerDataManager* store, const std::vector<DataShop>& list, TypeEquipment type) {
     std::vector<int> ids;
     for (const DataShop& item : list)
         if (!(store && store->GetUnlockSkin(type, item.idSkin)) &&
@@ -81,9 +72,9 @@ void UiMainLobby::Show(bool _isShown, bool /*isHideMain*/) {
 }
 
 void UiMainLobby::OfferChestKey() {
-    GameManager* gm = GameManager::Instance;
-    UiController* ui = Ui();
-    PlayerDataManager* store = Store();
+    GameManager* gm = services->manager.Get();
+    UiController* ui = services->ui.Get();
+    PlayerDataManager* store = services->store.Get();
     GameController* level = gm ? gm->CurrentLevelManager() : nullptr;
     if (!level || !ui || !store || level == chestOfferedFor_.Get()) return;
     game::PopupChestKey* popup = ui->PopupChestKey.Get();
@@ -102,11 +93,11 @@ void UiMainLobby::OfferChestKey() {
 
 void UiMainLobby::Init() {
     SetLayoutKey();
-    GameManager* gm = GameManager::Instance;
-    PlayerDataManager* store = Store();
+    GameManager* gm = services->manager.Get();
+    PlayerDataManager* store = services->store.Get();
     if (engine::Text* label = txtCurentLevel.Get(); label && store)
         label->text = fmt::format("LEVEL {0}", store->GetDataLevel()->DisplayLevel());
-    if (CameraController* camera = gm ? gm->MainCamera() : nullptr) camera->SetupCamera();
+    if (CameraController* camera = services->camera.Get()) camera->SetupCamera();
     if (engine::Button* noAds = btnNoAds.Get(); noAds && store && store->IsNoAds())
         noAds->interactable = false;
     ShowButtonsOfExistingScreens();
@@ -115,19 +106,19 @@ void UiMainLobby::Init() {
 }
 
 void UiMainLobby::ShowButtonsOfExistingScreens() {
-    UiController* ui = Ui();
+    UiController* ui = services->ui.Get();
     auto showIf = [](const engine::Handle<engine::Button>& button, bool exists) {
         if (engine::Button* b = button.Get()) b->gameObject()->SetActive(exists);
     };
     showIf(btnLuckySpin, ui && ui->LuckeyWheel.Get());
     showIf(btnSkin, ui && ui->ShopCharater.Get());
     showIf(btnShop, ui && ui->ShopIap.Get());
-    showIf(btnNoAds, GameManager::Instance && GameManager::Instance->IapController());
+    showIf(btnNoAds, bool(services->iap));
     showIf(btnSetting, ui && ui->UISetting.Get());
 }
 
 void UiMainLobby::SetLayoutKey() {
-    PlayerDataManager* store = Store();
+    PlayerDataManager* store = services->store.Get();
     const int filled = std::clamp(store ? store->GetKey() : 0, 0, 3);
     for (size_t i = 0; i < listImgKeys.size(); ++i) {
         engine::Image* slot = listImgKeys[i].Get();
@@ -137,45 +128,45 @@ void UiMainLobby::SetLayoutKey() {
 }
 
 void UiMainLobby::Hack() {
-    if (GameManager* gm = GameManager::Instance; gm && gm->Profile()) gm->Profile()->AddGold(100000, "hack");
+    if (GameManager* gm = services->manager.Get(); gm && gm->Profile())
+        gm->Profile()->AddGold(100000, "hack");
 }
 
 void UiMainLobby::OnClickBtnPlay() {
-    GameManager* gm = GameManager::Instance;
+    GameManager* gm = services->manager.Get();
     if (!gm || !gm->CurrentLevelManager()) return;  // still loading
     // A claim popup that opened late waits in front for its answer.
-    if (UiController* ui = Ui(); ui && ui->IsPopupRewardShown()) return;
+    if (UiController* ui = services->ui.Get(); ui && ui->IsPopupRewardShown()) return;
     gm->StartCurrentLevel();
     Show(false, true);
     PlayButtonSound();
 }
 
 void UiMainLobby::OnClickBtnSpin() {
-    if (UiController* ui = Ui()) ui->OpenLuckyWheel();
+    if (UiController* ui = services->ui.Get()) ui->OpenLuckyWheel();
     PlayButtonSound();
-    if (GameManager* gm = GameManager::Instance) gm->ShowInterAds("open_spin");
+    if (GameManager* gm = services->manager.Get()) gm->ShowInterAds("open_spin");
 }
 
 void UiMainLobby::OnClickShopSkin() {
-    if (UiController* ui = Ui()) ui->OpenShopCharacter();
-    if (GameManager* gm = GameManager::Instance) gm->ShowInterAds("open_shop_skin");
+    if (UiController* ui = services->ui.Get()) ui->OpenShopCharacter();
+    if (GameManager* gm = services->manager.Get()) gm->ShowInterAds("open_shop_skin");
     PlayButtonSound();
 }
 
 void UiMainLobby::OnClickBtnShopIap() {
-    if (UiController* ui = Ui()) ui->OpenShopIap();
+    if (UiController* ui = services->ui.Get()) ui->OpenShopIap();
     PlayButtonSound();
 }
 
 void UiMainLobby::OnClickBtnNoAds() {
-    if (IapController* iap = GameManager::Instance ? GameManager::Instance->IapController() : nullptr)
-        iap->PurchaseProduct(int(IdPack::NO_ADS_BASIC));
+    if (IapController* iap = services->iap.Get()) iap->PurchaseProduct(int(IdPack::NO_ADS_BASIC));
     PlayButtonSound();
 }
 
 void UiMainLobby::OnClickBtnSetting() {
     // Opening plays the button sound.
-    if (game::UISetting* settings = Ui() ? Ui()->UISetting.Get() : nullptr)
+    if (game::UISetting* settings = services->ui.Get() ? services->ui.Get()->UISetting.Get() : nullptr)
         settings->Open();
     else
         PlayButtonSound();
@@ -187,12 +178,12 @@ void UiMainLobby::OnClickBtnGift() {
 }
 
 void UiMainLobby::OnRewardGift(int /*x*/) {
-    PlayerDataManager* store = Store();
+    PlayerDataManager* store = services->store.Get();
     if (store) store->SetTimeLoginOpenGift(Helper::NowText());
     if (engine::Button* gift = btnGift.Get()) gift->gameObject()->SetActive(false);
 
     if (engine::Random::Range(0, 100) >= kGiftSkinOrHatFrom) {
-        UiController* ui = Ui();
+        UiController* ui = services->ui.Get();
         for (TypeEquipment type : {TypeEquipment::SKIN, TypeEquipment::HAT}) {
             const int id = type == TypeEquipment::SKIN ? GetIdSkin() : GetIdHat();
             if (id == -1) continue;
@@ -201,17 +192,21 @@ void UiMainLobby::OnRewardGift(int /*x*/) {
             return;
         }
     }
-    if (GameManager* gm = GameManager::Instance; gm && gm->Profile())
+    if (GameManager* gm = services->manager.Get(); gm && gm->Profile())
         gm->Profile()->AddGold(engine::Random::Range(kGiftGoldMin, kGiftGoldMax + 1), "gift_box");
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundReward();
 }
 
 int UiMainLobby::GetIdSkin() const {
-    return dataShopSkin ? DrawUnowned(dataShopSkin->listDataShopSkins, TypeEquipment::SKIN) : -1;
+    return dataShopSkin
+               ? DrawUnowned(services->store.Get(), dataShopSkin->listDataShopSkins, TypeEquipment::SKIN)
+               : -1;
 }
 
 int UiMainLobby::GetIdHat() const {
-    return dataShopSkin ? DrawUnowned(dataShopSkin->listDataShopHats, TypeEquipment::HAT) : -1;
+    return dataShopSkin
+               ? DrawUnowned(services->store.Get(), dataShopSkin->listDataShopHats, TypeEquipment::HAT)
+               : -1;
 }
 
 }  // namespace game

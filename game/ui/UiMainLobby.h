@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataShopSkin.h"
+#include "game/flow/GameServices.h"
 #include "game/ui/UICanvas.h"
 
 namespace game {
@@ -19,6 +20,8 @@ namespace game {
 // their screens.
 class UiMainLobby : public UICanvas {
 public:
+    ServicesRef services;
+
     static constexpr int kGiftSkinOrHatFrom = 80;  // draws of 0..99 at or above it give an item
     static constexpr int kGiftGoldMin = 200;
     static constexpr int kGiftGoldMax = 999;
@@ -42,6 +45,9 @@ public:
     engine::Button* BtnNoAds() const { return btnNoAds.Get(); }
 
     void Start() override;
+    void CheckReferences(engine::ReferenceCheck& check) const override {
+        services.Require(check, "UiMainLobby");
+    }
     void Show(bool _isShown, bool isHideMain) override;
     void Init();
     void SetLayoutKey();
