@@ -126,7 +126,9 @@ GameUi BuildGameUi(const ServicesRef& services) {
     controller->ShopCharater = BuildShopCharacter(canvas->transform());
     HideUnderShop(*controller->ShopCharater.Get(), controller->UiMainLobby->gameObject());
     controller->LuckeyWheel = BuildLuckyWheel(canvas->transform());
-    controller->PopupChestKey = BuildChestPopup(canvas->transform());
+    PopupChestKey* chests = BuildChestPopup(canvas->transform());
+    chests->services = services;
+    controller->PopupChestKey = chests;
     UISetting* settings = BuildSettings(canvas->transform());
     settings->services = services;
     controller->UISetting = settings;
@@ -136,7 +138,9 @@ GameUi BuildGameUi(const ServicesRef& services) {
     // back while a reward waits) stays behind it.
     engine::GameObject* popups = engine::CreateCanvas("ScreenPopupCanvas", kScreenPopupSortingOrder);
     BuildPopupShowRewards(popups->transform())->services = services;
-    controller->PopupRewardEndGame = BuildRewardPopup(popups->transform());
+    PopupRewardEndGame* reward = BuildRewardPopup(popups->transform());
+    reward->services = services;
+    controller->PopupRewardEndGame = reward;
     BuildRatePopup();
 
     engine::GameObject* overlay = engine::CreateCanvas("OverlayCanvas", 100);

@@ -27,10 +27,6 @@ bool Shown(const engine::Handle<engine::Button>& button) {
     return b && b->gameObject()->activeSelf();
 }
 
-Profile* Wallet() {
-    return GameManager::Instance ? GameManager::Instance->Profile() : nullptr;
-}
-
 }  // namespace
 
 void PopupChestKey::Start() {
@@ -42,8 +38,7 @@ void PopupChestKey::Start() {
 void PopupChestKey::Show(bool isShown, bool isHideMain) {
     UICanvas::Show(isShown, isHideMain);
     if (isShow) return;
-    GameManager* gm = GameManager::Instance;
-    UiController* ui = gm ? gm->UiController() : nullptr;
+    UiController* ui = services->ui.Get();
     if (UiMainLobby* lobby = ui ? ui->UiMainLobby.Get() : nullptr) lobby->ActiveMainLobby();
 }
 
@@ -57,8 +52,7 @@ void PopupChestKey::Init(const RewardEndGame& _reward) {
     for (const auto& key : listObjKeys)
         if (engine::GameObject* go = key.Get()) go->SetActive(true);
 
-    GameManager* gm = GameManager::Instance;
-    PlayerDataManager* store = gm ? gm->PlayerDataManager() : nullptr;
+    PlayerDataManager* store = services->store.Get();
     const DataTexture* icons = store ? store->DataTexture.get() : nullptr;
     if (engine::Image* icon = imgIconReward.Get()) {
         icon->sprite = !icons                  ? nullptr
@@ -76,7 +70,7 @@ void PopupChestKey::ShowHint() {
 }
 
 void PopupChestKey::SetLayoutKey() {
-    Profile* wallet = Wallet();
+    Profile* wallet = services->Profile();
     const int keys = wallet ? wallet->GetKey() : 0;
     for (size_t i = 0; i < listObjKeys.size(); ++i)
         if (engine::GameObject* go = listObjKeys[i].Get()) go->SetActive(int(i) < keys);
@@ -98,7 +92,7 @@ void PopupChestKey::OnRewardedVideo(int x) {
     if (x <= 0 && !isShow) return;
     // A third video would be one more than the popup offers.
     if (NumberWatchVideo >= kMaxVideos) return;
-    if (Profile* wallet = Wallet()) wallet->AddKey(kKeysPerVideo, kTag);
+    if (Profile* wallet = services->Profile()) wallet->AddKey(kKeysPerVideo, kTag);
     for (const auto& key : listObjKeys)
         if (engine::GameObject* go = key.Get()) go->SetActive(true);
     ++NumberWatchVideo;
@@ -107,7 +101,7 @@ void PopupChestKey::OnRewardedVideo(int x) {
 }
 
 void PopupChestKey::OnClickClose() {
-    if (Profile* wallet = Wallet()) wallet->AddKey(-wallet->GetKey(), kTag);
+    if (Profile* wallet = services->Profile()) wallet->AddKey(-wallet->GetKey(), kTag);
     OnBackPressed();
     PlayButtonSound();
 }

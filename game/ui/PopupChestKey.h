@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/data/RewardEndGame.h"
+#include "game/flow/GameServices.h"
 #include "game/ui/ItemChest.h"
 #include "game/ui/UICanvas.h"
 
@@ -17,6 +18,8 @@ namespace game {
 // Leaving by the close button forfeits the keys left; Done keeps them.
 class PopupChestKey : public UICanvas {
 public:
+    ServicesRef services;
+
     static constexpr int kKeysPerVideo = 3;
     static constexpr int kMaxVideos = 2;
     static constexpr const char* kTag = "video_reward_chest_key";
@@ -35,6 +38,9 @@ public:
     bool IsOpenPrize = false;
 
     void Start() override;
+    void CheckReferences(engine::ReferenceCheck& check) const override {
+        services.Require(check, "PopupChestKey");
+    }
     void Show(bool isShown, bool isHideMain) override;
 
     void Init(const RewardEndGame& _reward);

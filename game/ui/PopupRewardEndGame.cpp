@@ -16,10 +16,6 @@
 namespace game {
 namespace {
 
-PlayerDataManager* Store() {
-    return GameManager::Instance ? GameManager::Instance->PlayerDataManager() : nullptr;
-}
-
 void SetShown(engine::Component* widget, bool shown) {
     if (widget) widget->gameObject()->SetActive(shown);
 }
@@ -38,7 +34,7 @@ void PopupRewardEndGame::Init(const RewardEndGame& _reward, TypeDialogReward typ
     if (engine::GameObject* decoration = objParentRewards.Get()) decoration->SetActive(false);
     SetShown(txtCoinReplace.Get(), false);
 
-    PlayerDataManager* store = Store();
+    PlayerDataManager* store = services->store.Get();
     const DataTexture* icons = store ? store->DataTexture.get() : nullptr;
     engine::Image* icon = imgIcon.Get();
     if (IsRewardOwned(reward)) {
@@ -74,9 +70,9 @@ void PopupRewardEndGame::OnRewardedVideo(int x) {
     if (x <= 0 && !isShow) return;
     // Asked again now: an item obtained while the video played is paid as coins.
     if (IsRewardOwned(reward)) {
-        if (GameManager* gm = GameManager::Instance; gm && gm->Profile())
-            gm->Profile()->AddGold(reward.NumberCoinReplace, "video_reward_end_game");
-    } else if (PlayerDataManager* store = Store()) {
+        if (Profile* wallet = services->Profile())
+            wallet->AddGold(reward.NumberCoinReplace, "video_reward_end_game");
+    } else if (PlayerDataManager* store = services->store.Get()) {
         store->SetUnlockSkin(reward.Type, reward.Id);
     }
     SetupNextReward();
@@ -87,7 +83,7 @@ void PopupRewardEndGame::OnClickBtnClose() {
     if (BriskoRemoteConfig::GetBoolConfig(kLoseItConfig, true)) SetupNextReward();
     OnBackPressed();
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundButton();
-    GameManager* gm = GameManager::Instance;
+    GameManager* gm = services->manager.Get();
     if (gm && gm->DataLevel().DisplayLevel() > kInterstitialAboveLevel) gm->ShowInterAds("no_receive_reward");
 }
 
@@ -104,7 +100,7 @@ void PopupRewardEndGame::OnBackKey() {
 }
 
 void PopupRewardEndGame::SetupNextReward() {
-    PlayerDataManager* store = Store();
+    PlayerDataManager* store = services->store.Get();
     if (!store) return;
     store->SetCurrentIndexRewardEndGame(engine::SaturatingAdd(store->GetCurrentIndexRewardEndGame(), 1));
     store->SetProcessReceiveRewardEndGame(0);

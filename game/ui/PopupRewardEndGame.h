@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/RewardEndGame.h"
+#include "game/flow/GameServices.h"
 #include "game/ui/TypeDialogReward.h"
 #include "game/ui/UICanvas.h"
 
@@ -16,6 +17,8 @@ namespace game {
 // granted it already; the player confirms. An item already owned is paid as coins.
 class PopupRewardEndGame : public UICanvas {
 public:
+    ServicesRef services;
+
     static constexpr float kSkinIconSize = 320.f;
     static constexpr int kInterstitialAboveLevel = 10;
     static constexpr const char* kLoseItConfig = "next_reward_end_game_user_lose_it";
@@ -31,6 +34,9 @@ public:
     TypeDialogReward typeDialogReward = TypeDialogReward::END_GAME;
 
     void Start() override;
+    void CheckReferences(engine::ReferenceCheck& check) const override {
+        services.Require(check, "PopupRewardEndGame");
+    }
 
     void Init(const RewardEndGame& _reward, TypeDialogReward type);
     void OnClickBtnVideo();
