@@ -125,7 +125,9 @@ GameUi BuildGameUi(const ServicesRef& services) {
     controller->UiLose = lose;
     controller->ShopCharater = BuildShopCharacter(canvas->transform());
     HideUnderShop(*controller->ShopCharater.Get(), controller->UiMainLobby->gameObject());
-    controller->LuckeyWheel = BuildLuckyWheel(canvas->transform());
+    LuckyWheel* wheel = BuildLuckyWheel(canvas->transform());
+    wheel->services = services;
+    controller->LuckeyWheel = wheel;
     PopupChestKey* chests = BuildChestPopup(canvas->transform());
     chests->services = services;
     controller->PopupChestKey = chests;

@@ -24,10 +24,6 @@
 namespace game {
 namespace {
 
-PlayerDataManager* Store() {
-    return GameManager::Instance ? GameManager::Instance->PlayerDataManager() : nullptr;
-}
-
 SoundManager* Sound() {
     return SoundManager::Instance();
 }
@@ -60,7 +56,7 @@ float SecondsSince(const std::string& text) {
 }  // namespace
 
 DataLuckyWheel* LuckyWheel::Data() const {
-    PlayerDataManager* store = Store();
+    PlayerDataManager* store = services->store.Get();
     return store ? store->DataLuckyWheel.get() : nullptr;
 }
 
@@ -87,7 +83,7 @@ std::string LuckyWheel::ClockText(float seconds) {
 
 void LuckyWheel::Init() {
     isCoutdown = false;
-    PlayerDataManager* store = Store();
+    PlayerDataManager* store = services->store.Get();
     DataLuckyWheel* data = Data();
     if (data)
         for (size_t i = 0; i < listItemRewards.size() && i < data->ListDataRewrds.size(); ++i)
@@ -106,7 +102,7 @@ void LuckyWheel::Init() {
 }
 
 void LuckyWheel::SetupFreeRewards() {
-    PlayerDataManager* store = Store();
+    PlayerDataManager* store = services->store.Get();
     DataLuckyWheel* data = Data();
     if (data)
         for (size_t i = 0; i < listItemFreeSpin.size() && i < data->ListDataReceiveFrees.size(); ++i)
@@ -121,7 +117,7 @@ void LuckyWheel::SetupFreeRewards() {
 }
 
 void LuckyWheel::SetupFreeSpinWait() {
-    PlayerDataManager* store = Store();
+    PlayerDataManager* store = services->store.Get();
     if (!store || store->GetFreeSpin()) return;
     totalTimeReset = kFreeSpinWait - SecondsSince(store->GetTimeLoginSpinFreeWheel());
     if (totalTimeReset <= 0.f) {
@@ -176,7 +172,7 @@ void LuckyWheel::StartRotateWheel(bool isFree) {
     } else {
         OnCompleteRotate();
     }
-    PlayerDataManager* store = Store();
+    PlayerDataManager* store = services->store.Get();
     if (!store) return;
     {
         // The prize is owed from the moment the spin counts: a game closed during the turn pays
@@ -198,7 +194,7 @@ void LuckyWheel::OnCompleteRotate() {
 }
 
 void LuckyWheel::PayPendingPrize() {
-    PlayerDataManager* store = Store();
+    PlayerDataManager* store = services->store.Get();
     if (!store || isSpinning_) return;
     const int slot = store->GetLuckyWheelPendingSlot();
     if (slot < 0) return;
@@ -208,8 +204,8 @@ void LuckyWheel::PayPendingPrize() {
 
 void LuckyWheel::PayPrize(int slot, bool showPopup) {
     DataLuckyWheel* data = Data();
-    PlayerDataManager* store = Store();
-    GameManager* gm = GameManager::Instance;
+    PlayerDataManager* store = services->store.Get();
+    GameManager* gm = services->manager.Get();
     if (!store || !gm) return;
     const bool known = data && slot >= 0 && slot < int(data->ListDataRewrds.size());
     if (!known && slot >= 0)
@@ -244,7 +240,7 @@ void LuckyWheel::PayPrize(int slot, bool showPopup) {
 void LuckyWheel::OnClickFreeSpin() {
     if (isSpinning_) return;
     if (SoundManager* sound = Sound()) sound->PlaySoundButton();
-    if (PlayerDataManager* store = Store()) {
+    if (PlayerDataManager* store = services->store.Get()) {
         store->SetFreeSpin(false);
         store->SetTimeLoginSpinFreeWheel(Helper::NowText());
     }

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/flow/GameServices.h"
 #include "game/ui/ItemFreeReward.h"
 #include "game/ui/RewardLuckyWheel.h"
 #include "game/ui/UICanvas.h"
@@ -22,6 +23,8 @@ struct DataLuckyWheel;
 // paid by videos. Every spin also counts towards the progress bar of free rewards.
 class LuckyWheel : public UICanvas {
 public:
+    ServicesRef services;
+
     static constexpr int NUMBER_ROTATE_AROUND = 5;
     static constexpr int NUMBER_PIECE_OF_WHEEL = 8;
     static constexpr float TIME_ROTATE = 3.0f;
@@ -48,6 +51,9 @@ public:
     float _time = 0.f;
 
     void Start() override;
+    void CheckReferences(engine::ReferenceCheck& check) const override {
+        services.Require(check, "LuckyWheel");
+    }
     void Update() override;
     void Show(bool isShown, bool isHideMain) override;
     void OnBackPressed() override;
