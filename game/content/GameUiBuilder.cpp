@@ -123,7 +123,9 @@ GameUi BuildGameUi(const ServicesRef& services) {
     UiLose* lose = BuildLoseScreen(canvas->transform());
     lose->services = services;
     controller->UiLose = lose;
-    controller->ShopCharater = BuildShopCharacter(canvas->transform());
+    ShopCharacter* shop = BuildShopCharacter(canvas->transform());
+    shop->services = services;
+    controller->ShopCharater = shop;
     HideUnderShop(*controller->ShopCharater.Get(), controller->UiMainLobby->gameObject());
     LuckyWheel* wheel = BuildLuckyWheel(canvas->transform());
     wheel->services = services;

@@ -15,13 +15,6 @@
 #include "game/run/SkinCharacterController.h"
 
 namespace game {
-namespace {
-
-PlayerDataManager* Store() {
-    return GameManager::Instance ? GameManager::Instance->PlayerDataManager() : nullptr;
-}
-
-}  // namespace
 
 game::SkinCharacterController* ShopCharacter::SkinCharacterController() const {
     return skinCharacterController.Get();
@@ -35,8 +28,7 @@ void ShopCharacter::Show(bool _isShown, bool /*isHideMain*/) {
         Init();
         return;
     }
-    GameManager* gm = GameManager::Instance;
-    GameController* level = gm ? gm->CurrentLevelManager() : nullptr;
+    GameController* level = services->Level();
     if (MorphletController* runner = level ? level->Player() : nullptr) {
         runner->InitPet();
         runner->SetCharacterInLobby();
@@ -136,7 +128,7 @@ PetController* ShopCharacter::PreviewPet(int id) {
 
 void ShopCharacter::InitPet() {
     HideAllPets();
-    PlayerDataManager* store = Store();
+    PlayerDataManager* store = services->store.Get();
     const int id = store ? store->GetIdEquipSkin(TypeEquipment::PET) : -1;
     if (id == -1) return;
     if (auto it = dictObjPets.find(id); it != dictObjPets.end() && it->second.Get()) {

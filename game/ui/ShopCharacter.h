@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/data/DataShopSkin.h"
+#include "game/flow/GameServices.h"
 #include "game/ui/ElementTabBottom.h"
 #include "game/ui/TabEquipmentCharacter.h"
 #include "game/ui/TabTopShopCharacter.h"
@@ -28,6 +29,11 @@ public:
     static constexpr float kPetActionEvery = 5.f;
 
     std::shared_ptr<DataShopSkin> dataShopSkin;
+    ServicesRef services;
+
+    void CheckReferences(engine::ReferenceCheck& check) const override {
+        services.Require(check, "ShopCharacter");
+    }
     std::vector<engine::Handle<TabEquipmentCharacter>> listContents;  // 0 skins, 1 pets
     std::vector<engine::Handle<TabTopShopCharacter>> listTabsTop;
     engine::Handle<game::SkinCharacterController> skinCharacterController;

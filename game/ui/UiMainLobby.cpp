@@ -93,7 +93,6 @@ void UiMainLobby::OfferChestKey() {
 
 void UiMainLobby::Init() {
     SetLayoutKey();
-    GameManager* gm = services->manager.Get();
     PlayerDataManager* store = services->store.Get();
     if (engine::Text* label = txtCurentLevel.Get(); label && store)
         label->text = fmt::format("LEVEL {0}", store->GetDataLevel()->DisplayLevel());
