@@ -101,27 +101,27 @@ int LevelPhysicsRecorder::ShapeOf(const btCollisionShape& shape) {
 }
 
 int LevelPhysicsRecorder::Join(const btCollisionObject& o) {
-    LevelPhysicsRecording::Object spec;
-    spec.shape = ShapeOf(*o.getCollisionShape());
-    spec.kind = KindOf(o);
-    spec.collisionFlags = o.getCollisionFlags();
-    spec.group = o.getBroadphaseHandle()->m_collisionFilterGroup;
-    spec.mask = o.getBroadphaseHandle()->m_collisionFilterMask;
-    spec.joinedAt = o.getWorldTransform();
+    LevelPhysicsRecording::Object joined;
+    joined.shape = ShapeOf(*o.getCollisionShape());
+    joined.kind = KindOf(o);
+    joined.collisionFlags = o.getCollisionFlags();
+    joined.group = o.getBroadphaseHandle()->m_collisionFilterGroup;
+    joined.mask = o.getBroadphaseHandle()->m_collisionFilterMask;
+    joined.joinedAt = o.getWorldTransform();
     if (const btRigidBody* body = btRigidBody::upcast(&o);
-        body && spec.kind == LevelPhysicsRecording::Kind::Dynamic) {
-        spec.mass = body->getInvMass() > 0 ? float(1 / body->getInvMass()) : 0.f;
+        body && joined.kind == LevelPhysicsRecording::Kind::Dynamic) {
+        joined.mass = body->getInvMass() > 0 ? float(1 / body->getInvMass()) : 0.f;
         const btVector3 inv = body->getInvInertiaDiagLocal();
-        spec.inertia = btVector3(inv.x() != 0 ? 1 / inv.x() : 0, inv.y() != 0 ? 1 / inv.y() : 0,
-                                 inv.z() != 0 ? 1 / inv.z() : 0);
-        spec.ccdThreshold = float(body->getCcdMotionThreshold());
-        spec.ccdRadius = float(body->getCcdSweptSphereRadius());
+        joined.inertia = btVector3(inv.x() != 0 ? 1 / inv.x() : 0, inv.y() != 0 ? 1 / inv.y() : 0,
+                                   inv.z() != 0 ? 1 / inv.z() : 0);
+        joined.ccdThreshold = float(body->getCcdMotionThreshold());
+        joined.ccdRadius = float(body->getCcdSweptSphereRadius());
     }
     auto& self = const_cast<btCollisionObject&>(o);
     for (int i = 0; i < o.getNumObjectsWithoutCollision(); ++i)
         if (auto it = known_.find(self.getObjectWithoutCollision(i)); it != known_.end())
-            spec.ignored.push_back(it->second.id);
-    out_.objects.push_back(std::move(spec));
+            joined.ignored.push_back(it->second.id);
+    out_.objects.push_back(std::move(joined));
     return int(out_.objects.size() - 1);
 }
 
